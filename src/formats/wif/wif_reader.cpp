@@ -1,0 +1,11 @@
+// Not built yet: this format arrives with its own change.
+
+#include "formats/format_guard.h"
+
+namespace korvane {
+
+bool WV_File::loadWIF11(const std::string&) {
+    return guardFormat(*this, Direction::Reading, [] { throw FormatFailure("Not supported yet"); });
+}
+
+}  // namespace korvane

@@ -1,0 +1,20 @@
+#include "model/draft.h"
+
+namespace korvane {
+
+WV_File::WV_File() : host_(&ownHost_) {}
+
+WV_File::WV_File(Host& host) : host_(&host) {}
+
+void WV_File::setDescription(const std::string& text) {
+    description = text.substr(0, kMaxDescription);
+}
+
+void WV_File::setNotes(const std::string& text) { notes = text.substr(0, kMaxNotes); }
+
+void WV_File::setError(int32_t number, const std::string& text) {
+    errorNumber = number;
+    errorString = text;
+}
+
+}  // namespace korvane

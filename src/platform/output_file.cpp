@@ -1,0 +1,125 @@
+#include "platform/output_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "platform/file_error.h"
+#include "platform/path_text.h"
+
+namespace korvane {
+
+OutputFile::OutputFile(std::string targetPath) : target_(std::move(targetPath)) {}
+
+void OutputFile::write(const void* data, size_t count) {
+    const size_t pos = static_cast<size_t>(position_);
+    if (bytes_.size() < pos + count) bytes_.resize(pos + count, '\0');
+    std::memcpy(bytes_.data() + pos, data, count);
+    position_ += static_cast<int64_t>(count);
+}
+
+void OutputFile::writeByte(uint8_t b) { write(&b, 1); }
+
+void OutputFile::writeU16(uint16_t v) {
+    const uint8_t b[2] = {static_cast<uint8_t>(v & 0xFF), static_cast<uint8_t>(v >> 8)};
+    write(b, 2);
+}
+
+void OutputFile::writeU32(uint32_t v) {
+    const uint8_t b[4] = {static_cast<uint8_t>(v & 0xFF), static_cast<uint8_t>((v >> 8) & 0xFF),
+                          static_cast<uint8_t>((v >> 16) & 0xFF),
+                          static_cast<uint8_t>((v >> 24) & 0xFF)};
+    write(b, 4);
+}
+
+namespace {
+
+// Removes the temporary file unless it was renamed.
+class TempFile {
+public:
+    explicit TempFile(const std::string& target) {
+        std::string dir = parentDirectory(target);
+        std::string templ = (dir == "/" ? std::string("/") : dir + "/") + "." +
+                            lastComponent(target) + ".korvane-XXXXXX";
+        name_.assign(templ.begin(), templ.end());
+        name_.push_back('\0');
+        fd_ = ::mkostemp(name_.data(), O_CLOEXEC);
+        if (fd_ < 0) throwFileError(errno, target);
+    }
+    ~TempFile() {
+        if (fd_ >= 0) ::close(fd_);
+        if (!renamed_) ::unlink(name_.data());
+    }
+    int fd() const { return fd_; }
+    const char* name() const { return name_.data(); }
+    void closeFile() {
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0 && errno != EINTR) throw FileError(fileErrorFromErrno(errno));
+    }
+    void markRenamed() { renamed_ = true; }
+
+private:
+    std::vector<char> name_;
+    int fd_ = -1;
+    bool renamed_ = false;
+};
+
+mode_t currentUmask() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
+void writeAll(int fd, const std::string& bytes) {
+    const char* data = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw FileError(fileErrorFromErrno(errno));
+        }
+        data += n;
+        left -= static_cast<size_t>(n);
+    }
+}
+
+// A target that exists and is not an ordinary file (a device such as
+// /dev/full, a directory) is written in place: it cannot be replaced.
+bool writeInPlace(const std::string& target, const std::string& bytes) {
+    struct stat st {};
+    if (::stat(target.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return false;
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) throwFileError(errno, target);
+    try {
+        writeAll(fd, bytes);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    if (::close(fd) != 0 && errno != EINTR) throw FileError(fileErrorFromErrno(errno));
+    return true;
+}
+
+}  // namespace
+
+void OutputFile::commit() {
+    if (writeInPlace(target_, bytes_)) return;
+    TempFile temp(target_);
+    writeAll(temp.fd(), bytes_);
+    if (::fchmod(temp.fd(), 0666 & ~currentUmask()) != 0)
+        throw FileError(fileErrorFromErrno(errno));
+    if (::fsync(temp.fd()) != 0 && errno != EINVAL) throw FileError(fileErrorFromErrno(errno));
+    temp.closeFile();
+    if (::rename(temp.name(), target_.c_str()) != 0) throwFileError(errno, target_);
+    temp.markRenamed();
+}
+
+}  // namespace korvane

@@ -1,0 +1,44 @@
+#pragma once
+// A binary output file that is written safely: the bytes collect in memory and
+// go to a temporary file in the target's directory, which replaces the target
+// only on commit(). A writer that fails (or is never committed) leaves no
+// partial file and the earlier file, if any, untouched. Errors throw FileError.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace korvane {
+
+class OutputFile {
+public:
+    explicit OutputFile(std::string targetPath);
+    ~OutputFile() = default;
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    void write(const void* data, size_t count);
+    void write(const std::string& bytes) { write(bytes.data(), bytes.size()); }
+    void writeByte(uint8_t b);
+    void writeU16(uint16_t v);
+    void writeI16(int16_t v) { writeU16(static_cast<uint16_t>(v)); }
+    void writeU32(uint32_t v);
+    void writeI32(int32_t v) { writeU32(static_cast<uint32_t>(v)); }
+
+    int64_t position() const { return position_; }
+    // Moves the write position; writing past the end fills the gap with zeros.
+    void seek(int64_t position) { position_ = position < 0 ? 0 : position; }
+
+    // Writes everything to a temporary file beside the target and renames it
+    // over the target.
+    void commit();
+
+    const std::string& path() const { return target_; }
+
+private:
+    std::string target_;
+    std::string bytes_;
+    int64_t position_ = 0;
+};
+
+}  // namespace korvane

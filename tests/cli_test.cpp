@@ -1,0 +1,112 @@
+// korvane-convert end to end: --dump, --to, exit statuses and messages.
+
+#include <gtest/gtest.h>
+
+#include "support/test_support.h"
+
+using namespace korvane::test;
+
+namespace {
+int convert(const std::string& args, std::string* out = nullptr, std::string* err = nullptr) {
+    return runCommand(shellQuote(KORVANE_CONVERT) + " " + args, out, err);
+}
+}  // namespace
+
+TEST(CliDump, EmptyDraftHasNullCollections) {
+    std::string out;
+    ASSERT_EQ(convert("--dump " + shellQuote(fixture("wv_empty.wv")), &out), 0);
+    EXPECT_EQ(out,
+              "{\"numWarp\": 0, \"numWeft\": 0, \"numHarness\": 0, \"numTieUp\": 0, "
+              "\"hasColorPalette\": false, \"hasDescription\": false, \"hasNotes\": false, "
+              "\"hasTieUp\": false, \"description\": \"\", \"notes\": \"\", \"warp\": null, "
+              "\"weft\": null, \"tieUp\": null, \"palette\": null}\n");
+}
+
+TEST(CliDump, FullDraftShowsSignedMasksAndWindows1252Text) {
+    TempDir dir;
+    // Any letter case of the extension selects the reader.
+    writeFile(dir.file("FULL.Wv"), readFile(fixture("wv_full.wv")));
+    std::string out;
+    ASSERT_EQ(convert("--dump " + shellQuote(dir.file("FULL.Wv")), &out), 0);
+    EXPECT_NE(out.find("\"warp\": [[1, 13], [2, 0], [32, 5]]"), std::string::npos) << out;
+    EXPECT_NE(out.find("\"weft\": [[3, 8], [-2147483647, 1]]"), std::string::npos) << out;
+    EXPECT_NE(out.find("\"tieUp\": [3, -2147483647, 0, "), std::string::npos) << out;
+    EXPECT_NE(out.find("\"palette\": [[0, 1, 2], [7, 8, 9], "), std::string::npos) << out;
+    EXPECT_NE(out.find("\"description\": \"Twill \xc3\xa9t\xc3\xa9\""), std::string::npos) << out;
+    EXPECT_NE(out.find("\"notes\": \"line one\\r\\nline two\""), std::string::npos) << out;
+}
+
+TEST(CliDump, EdgeCasesThroughDump) {
+    std::string out;
+    ASSERT_EQ(convert("--dump " + shellQuote(fixture("wv_300_ends.wv")), &out), 0);
+    EXPECT_EQ(out.rfind("{\"numWarp\": 300,", 0), 0u) << out;
+    ASSERT_EQ(convert("--dump " + shellQuote(fixture("wv_long_description.wv")), &out), 0);
+    EXPECT_NE(out.find("\"description\": \"" + std::string(300, 'x') + "\""), std::string::npos);
+    ASSERT_EQ(convert("--dump " + shellQuote(fixture("wv_flags0f_zero_counts.wv")), &out), 0);
+    EXPECT_NE(out.find("\"hasTieUp\": true, \"description\": \"D\", \"notes\": \"N\", \"warp\": null"),
+              std::string::npos)
+        << out;
+    for (const char* bad : {"wv_lower_signature.wv", "wv_version99.wv", "wv_version101.wv"}) {
+        ASSERT_EQ(convert("--dump " + shellQuote(fixture(bad)), &out), 1) << bad;
+        EXPECT_EQ(out, "{\"errorNumber\": 32768, \"errorString\": \"Not a valid WV file\"}\n");
+    }
+}
+
+TEST(CliDump, MissingInputCouldNotBeOpened) {
+    TempDir dir;
+    std::string out;
+    EXPECT_EQ(convert("--dump " + shellQuote(dir.file("lace.wv")), &out), 1);
+    EXPECT_EQ(out, "{\"errorNumber\": 32768, \"errorString\": \"LACE.WV could not be opened.\"}\n");
+}
+
+TEST(CliConvert, WvToWvComesBackByteForByte) {
+    TempDir in;
+    TempDir outDir;
+    writeFile(in.file("full.wv"), readFile(fixture("wv_full.wv")));
+    std::string out, err;
+    ASSERT_EQ(convert("--to wv -o " + shellQuote(outDir.path()) + " " + shellQuote(in.file("full.wv")),
+                      &out, &err),
+              0)
+        << err;
+    EXPECT_EQ(readFile(outDir.file("full.WV")), readFile(fixture("wv_full.wv")));
+}
+
+TEST(CliConvert, RefusesToReplaceWithoutOverwrite) {
+    TempDir dir;
+    writeFile(dir.file("a.wv"), readFile(fixture("wv_full.wv")));
+    writeFile(dir.file("a.WV"), "keep me");
+    std::string err;
+    EXPECT_EQ(convert("--to wv " + shellQuote(dir.file("a.wv")), nullptr, &err), 1);
+    EXPECT_NE(err.find(dir.file("a.wv")), std::string::npos) << err;
+    EXPECT_NE(err.find("already exists"), std::string::npos) << err;
+    EXPECT_EQ(readFile(dir.file("a.WV")), "keep me");
+    EXPECT_EQ(convert("--to wv --overwrite " + shellQuote(dir.file("a.wv")), nullptr, &err), 0)
+        << err;
+    EXPECT_EQ(readFile(dir.file("a.WV")), readFile(fixture("wv_full.wv")));
+}
+
+TEST(CliConvert, FailuresNameTheirFileAndSetTheStatus) {
+    TempDir dir;
+    writeFile(dir.file("good.wv"), readFile(fixture("wv_empty.wv")));
+    std::string err;
+    EXPECT_EQ(convert("--to wv " + shellQuote(dir.file("good.wv")) + " " +
+                          shellQuote(dir.file("lace.wv")) + " " + shellQuote(dir.file("notes.txt")),
+                      nullptr, &err),
+              1);
+    EXPECT_TRUE(fileExists(dir.file("good.WV")));
+    EXPECT_NE(err.find(dir.file("lace.wv") + ": LACE.WV could not be opened."), std::string::npos)
+        << err;
+    EXPECT_NE(err.find(dir.file("notes.txt") + ": NOTES.TXT is not a supported file format."),
+              std::string::npos)
+        << err;
+}
+
+TEST(CliConvert, UsageErrorsExitWithTwo) {
+    for (const char* args : {"", "--to", "--to xyz a.wv", "--to wv", "--bogus a.wv",
+                             "--draft 0 --to wv a.wv", "--dump a.wv --to wv"}) {
+        EXPECT_EQ(convert(args), 2) << args;
+    }
+    std::string out;
+    EXPECT_EQ(convert("--help", &out), 0);
+    EXPECT_NE(out.find("--to FORMAT"), std::string::npos);
+}
