@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets and fuzzes each for SECONDS (default 60), or only
+# the targets named after it: fuzz/run.sh 600 wv des
+# Seeds come from tests/fixtures (by extension) and fuzz/corpus/<target>/
+# (kept findings and grown inputs); crashes land in fuzz/artifacts/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+shift || true
+targets=("$@")
+[ ${#targets[@]} -eq 0 ] && targets=(wv wif des pwv pwa pwe pcl ptl)
+
+scripts/setup.sh clang libclang-rt-14-dev >&2
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DKORVANE_FUZZ=ON -DBUILD_TESTING=OFF \
+  -DKORVANE_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build-fuzz
+
+mkdir -p fuzz/artifacts
+status=0
+for t in "${targets[@]}"; do
+  seeds="fuzz/corpus-work/$t"
+  mkdir -p "$seeds" "fuzz/corpus/$t"
+  find tests/fixtures -maxdepth 1 -iname "*.$t" -exec cp {} "$seeds/" \;
+  cp fuzz/corpus/"$t"/* "$seeds/" 2>/dev/null || true
+  echo "== fuzz_$t for ${seconds}s" >&2
+  if ! ASAN_OPTIONS=detect_leaks=1 build-fuzz/fuzz/fuzz_"$t" -max_total_time="$seconds" \
+      -max_len=262144 -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
+      -artifact_prefix=fuzz/artifacts/"$t"- "$seeds" 2>fuzz/artifacts/"$t".log; then
+    status=1
+    echo "fuzz_$t found a failure: see fuzz/artifacts/" >&2
+  fi
+  grep -E "stat::number_of_executed_units|cov:" fuzz/artifacts/"$t".log | tail -2 >&2 || true
+done
+exit $status

@@ -1,0 +1,47 @@
+// Every input a fuzzer once failed on, kept in tests/fixtures/fuzz/, read by
+// the reader of its extension and, when it reads, written in every format.
+// Run under the sanitizer build these catch the old faults coming back.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "batch/draft_io.h"
+#include "batch/path_helpers.h"
+#include "model/draft.h"
+#include "platform/dir_search.h"
+#include "support/test_support.h"
+
+using namespace korvane;
+using namespace korvane::test;
+
+namespace {
+bool readByExtension(WV_File& d, const std::string& path) {
+    const std::string ext = toUpperAscii(GetFileExt(path));
+    if (ext == "PCL") return d.loadPAT5("", "", path, "");
+    if (ext == "PTL") return d.loadPAT5("", "", "", path);
+    return ReadDraft(d, path, false);
+}
+}  // namespace
+
+TEST(FuzzRegression, KeptFindingsNeitherCrashNorLeaveFiles) {
+    const std::string dir = fixture("fuzz");
+    if (!std::filesystem::exists(dir)) GTEST_SKIP() << "no findings kept";
+    TempDir out;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        const std::string path = entry.path().string();
+        if (toUpperAscii(GetFileExt(path)) == "MD") continue;
+        WV_File d;
+        if (!readByExtension(d, path)) {
+            EXPECT_NE(d.errorNumber, 0) << path;
+            EXPECT_FALSE(d.errorString.empty()) << path;
+            continue;
+        }
+        for (const char* ext : {"WV", "WIF", "DES", "PWA", "PWE", "PCL"}) {
+            const std::string target = out.file(std::string("out.") + ext);
+            if (!WriteDraftFile(d, ext, target)) {
+                EXPECT_FALSE(fileExists(target)) << path << " -> " << ext;
+            }
+        }
+    }
+}
