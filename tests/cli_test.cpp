@@ -110,3 +110,10 @@ TEST(CliConvert, UsageErrorsExitWithTwo) {
     EXPECT_EQ(convert("--help", &out), 0);
     EXPECT_NE(out.find("--to FORMAT"), std::string::npos);
 }
+
+TEST(CliDump, ErrorTextKeepsUtf8FileNames) {
+    TempDir dir;
+    std::string out;
+    EXPECT_EQ(convert("--dump " + shellQuote(dir.file("d\xc3\xa9j\xc3\xa0.wv")), &out), 1);
+    EXPECT_EQ(out, "{\"errorNumber\": 32768, \"errorString\": \"D\xc3\xa9J\xc3\xa0.WV could not be opened.\"}\n");
+}

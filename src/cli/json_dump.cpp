@@ -138,9 +138,35 @@ std::string DraftToJson(const WV_File& d) {
     return j;
 }
 
+bool IsValidUtf8(const std::string& bytes) {
+    size_t i = 0;
+    while (i < bytes.size()) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        size_t extra = 0;
+        if (b < 0x80)
+            extra = 0;
+        else if (b >= 0xC2 && b <= 0xDF)
+            extra = 1;
+        else if (b >= 0xE0 && b <= 0xEF)
+            extra = 2;
+        else if (b >= 0xF0 && b <= 0xF4)
+            extra = 3;
+        else
+            return false;
+        if (i + extra >= bytes.size()) return false;
+        for (size_t k = 1; k <= extra; ++k)
+            if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
 std::string ErrorToJson(const WV_File& d) {
+    // Error texts carry file names, which on Linux are UTF-8 already.
+    const std::string text =
+        IsValidUtf8(d.errorString) ? d.errorString : Cp1252ToUtf8(d.errorString);
     return "{\"errorNumber\": " + std::to_string(d.errorNumber) +
-           ", \"errorString\": " + JsonString(Cp1252ToUtf8(d.errorString)) + "}";
+           ", \"errorString\": " + JsonString(text) + "}";
 }
 
 }  // namespace korvane

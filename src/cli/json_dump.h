@@ -12,6 +12,8 @@ std::string Cp1252ToUtf8(const std::string& bytes);
 // A JSON string literal of UTF-8 text.
 std::string JsonString(const std::string& utf8);
 
+bool IsValidUtf8(const std::string& bytes);
+
 std::string DraftToJson(const WV_File& draft);
 std::string ErrorToJson(const WV_File& draft);
 
