@@ -171,3 +171,15 @@ TEST(WvFormat, WriteFailuresLeaveNoFileAndKeepTheOldOne) {
     EXPECT_EQ(f.errorNumber, 61);
     EXPECT_EQ(f.errorString, "Disk full");
 }
+
+TEST(WvFormat, HugeTextIsBoundedAndTheNextSectionStillReads) {
+    TempDir dir;
+    const size_t huge = (1u << 20) + 10;
+    writeFile(dir.file("huge.wv"),
+              header(0, 0, 0, 0, 0x06) + std::string(huge, 'd') + std::string(1, '\0') + "N" +
+                  std::string(1, '\0'));
+    WV_File d;
+    ASSERT_TRUE(d.loadWV1(dir.file("huge.wv")));
+    EXPECT_EQ(d.description.size(), 1u << 20);
+    EXPECT_EQ(d.notes, "N");
+}

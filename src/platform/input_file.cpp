@@ -98,12 +98,12 @@ uint32_t InputFile::readU32() {
            (static_cast<uint32_t>(b[2]) << 16) | (static_cast<uint32_t>(b[3]) << 24);
 }
 
-std::string InputFile::readZeroTerminated() {
+std::string InputFile::readZeroTerminated(size_t maxKeep) {
     std::string text;
     while (position_ < length_) {
         const uint8_t b = readByte();
         if (b == 0) return text;
-        text.push_back(static_cast<char>(b));
+        if (text.size() < maxKeep) text.push_back(static_cast<char>(b));
     }
     // Past the end every byte is zero: the text ends here, and the zero is read.
     ++position_;

@@ -30,8 +30,9 @@ public:
     int16_t readI16() { return static_cast<int16_t>(readU16()); }
     uint32_t readU32();
     int32_t readI32() { return static_cast<int32_t>(readU32()); }
-    // Bytes up to the next zero byte (which is consumed) or the end of the file.
-    std::string readZeroTerminated();
+    // Bytes up to the next zero byte (which is consumed) or the end of the file;
+    // at most maxKeep of them are kept, the rest are passed over.
+    std::string readZeroTerminated(size_t maxKeep = SIZE_MAX);
 
 private:
     void fill(int64_t position);

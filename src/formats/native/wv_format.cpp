@@ -31,6 +31,9 @@ constexpr uint8_t kFlagDescription = 0x02;
 constexpr uint8_t kFlagNotes = 0x04;
 constexpr uint8_t kFlagTieUp = 0x08;
 constexpr const char* kNotValid = "Not a valid WV file";
+// The description and notes are stored whole, up to a bound far beyond any
+// real draft, so that a hostile file cannot make us hold gigabytes.
+constexpr size_t kMaxText = 1 << 20;
 }  // namespace
 
 bool WV_File::saveWV1(const std::string& strFName) {
@@ -100,7 +103,7 @@ bool WV_File::loadWV1(const std::string& strFName) {
     return guardFormat(*this, Direction::Reading, [&] {
         const std::string name = GetFileName(strFName);
         InputFile in(strFName);
-        if (in.readZeroTerminated() != kSignature) throw FormatFailure(kNotValid);
+        if (in.readZeroTerminated(3) != kSignature) throw FormatFailure(kNotValid);
         if (in.readByte() != kVersion) throw FormatFailure(kNotValid);
         numWarp = in.readU16();
         numWeft = in.readU16();
@@ -150,11 +153,11 @@ bool WV_File::loadWV1(const std::string& strFName) {
         }
         if (hasDescription) {
             host().ShowStatus("Reading Description (" + name + ")");
-            description = in.readZeroTerminated();
+            description = in.readZeroTerminated(kMaxText);
         }
         if (hasNotes) {
             host().ShowStatus("Reading Description (" + name + ")");
-            notes = in.readZeroTerminated();
+            notes = in.readZeroTerminated(kMaxText);
         }
         host().ShowStatus("");
     });
