@@ -1,0 +1,219 @@
+#include "batch/conversion_driver.h"
+
+#include <optional>
+
+#include "batch/companion_dialog_model.h"
+#include "batch/format_table.h"
+#include "batch/help_contexts.h"
+#include "batch/output_naming.h"
+#include "batch/path_helpers.h"
+#include "model/draft.h"
+#include "model/error_codes.h"
+#include "platform/dir_search.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr const char* kPWVOutputRefused = "PWV output not supported";
+
+// Lets the host ask through the batch's questions while the batch runs.
+class QuestionsScope {
+public:
+    QuestionsScope(Host& host, Questions& questions) : host_(host), previous_(host.questions()) {
+        host_.setQuestions(questions);
+    }
+    ~QuestionsScope() { host_.setQuestions(previous_); }
+    QuestionsScope(const QuestionsScope&) = delete;
+    QuestionsScope& operator=(const QuestionsScope&) = delete;
+
+private:
+    Host& host_;
+    Questions& previous_;
+};
+
+enum class EntryEnd { Done, StopBatch };
+
+struct Conversion {
+    JobList& list;
+    Host& host;
+    BatchQuestions& questions;
+};
+
+// Shows the dialog when the option asks for it, else takes the rows as found.
+void runCompanionDialog(CompanionDialogModel& dialog, bool prompt, BatchQuestions& questions) {
+    if (!prompt) {
+        dialog.AssignFiles();
+        return;
+    }
+    if (dialog.kind() == CompanionDialogKind::Pat5)
+        questions.confirmPat5(dialog);
+    else
+        questions.confirmPTL(dialog);
+    if (!dialog.hidden()) dialog.cancel();  // a dialog closed without OK counts as cancelled
+}
+
+// The companion of a .PWA or .PWE input is read with it; if it waits in the
+// list too, it leaves the list (silently when the dialog is off).
+void takeCompanionEntry(Conversion& c, const std::string& companion) {
+    if (companion.empty()) return;
+    const int position = c.list.findFullPath(companion, true);
+    if (position == 0) return;
+    if (c.host.options.PromptForPat5Files) {
+        MessageBox box;
+        box.text = toUpperAscii(GetFileName(c.list.at(position).fullPath)) +
+                   " will be converted now, but it is also in your \"Files to Convert\" list.\r"
+                   "If you leave the file in the list it will be converted again.\r"
+                   "Do you want to remove it from the list?";
+        box.title = kApplicationTitle;
+        box.icon = MsgIcon::Question;
+        box.buttons = MsgButtons::YesNo;
+        box.helpContext = help::kRemoveCompanionEntry;
+        if (c.questions.messageBox(box) != MsgResult::Yes) return;
+    }
+    c.list.remove(position);
+}
+
+// The warp-and-weft read. Nothing is read when the dialog was cancelled.
+std::optional<bool> readPat5(Conversion& c, WV_File& draft, const std::string& input,
+                             bool inputIsWarp) {
+    CompanionDialogModel dialog(CompanionDialogKind::Pat5, c.host.options, c.questions);
+    dialog.SetupForm(input);
+    runCompanionDialog(dialog, c.host.options.PromptForPat5Files, c.questions);
+    if (dialog.boolCanceled) return std::nullopt;
+    takeCompanionEntry(c, inputIsWarp ? dialog.strPWEName : dialog.strPWAName);
+    return draft.loadPAT5(dialog.strPWAName, dialog.strPWEName, dialog.strPCLName,
+                          dialog.strPTLName);
+}
+
+// The weaving-file read. Nothing is read when the dialog was cancelled.
+std::optional<bool> readPWV(Conversion& c, WV_File& draft, const std::string& input) {
+    CompanionDialogModel dialog(CompanionDialogKind::PTL, c.host.options, c.questions);
+    dialog.SetupForm(input);
+    runCompanionDialog(dialog, c.host.options.PromptforPTL, c.questions);
+    if (dialog.boolCanceled) return std::nullopt;
+    return draft.loadPWV(input, dialog.strPTLName);
+}
+
+// Reads the input by its extension; nothing when the user cancelled a
+// companion dialog.
+std::optional<bool> readInput(Conversion& c, WV_File& draft, const std::string& input,
+                              const std::string& ext) {
+    const auto kind = InputKindOfExtension(ext);
+    if (!kind) {
+        draft.setError(kErrGeneral,
+                       toUpperAscii(GetFileName(input)) + " is not a supported file format.");
+        return false;
+    }
+    switch (*kind) {
+        case InputKind::WV:
+            return draft.loadWV1(input);
+        case InputKind::WIF:
+            return draft.loadWIF11(input);
+        case InputKind::DES:
+            return draft.loadPCW3(input);
+        case InputKind::PWA:
+            return readPat5(c, draft, input, true);
+        case InputKind::PWE:
+            return readPat5(c, draft, input, false);
+        case InputKind::PWV:
+            return readPWV(c, draft, input);
+    }
+    return false;
+}
+
+using Writer = bool (WV_File::*)(const std::string&);
+
+// One output file through the output checks; a refused file counts as done.
+bool writeChecked(Conversion& c, WV_File& draft, std::string& output, Writer writer) {
+    if (!CheckOutputFile(output, c.host.options, c.questions)) return true;
+    return (draft.*writer)(output);
+}
+
+// Writes the draft in the entry's format; output ends as the last path tried.
+bool writeOutput(Conversion& c, WV_File& draft, const std::string& format, const std::string& stem,
+                 std::string& output) {
+    const auto code = FormatCodeOfName(format);
+    if (!code) return true;  // no known format: nothing to write
+    switch (*code) {
+        case kFormatWV:
+            output = stem + ".WV";
+            return writeChecked(c, draft, output, &WV_File::saveWV1);
+        case kFormatWIF:
+            output = stem + ".WIF";
+            return writeChecked(c, draft, output, &WV_File::saveWIF11);
+        case kFormatDES:
+            output = stem + ".DES";
+            return writeChecked(c, draft, output, &WV_File::savePCW3);
+        case kFormatPatternland: {
+            // The weft and palette files keep the stem even when the user
+            // renamed the warp file.
+            output = stem + ".PWA";
+            if (!writeChecked(c, draft, output, &WV_File::savePAT5_PWA)) return false;
+            output = stem + ".PWE";
+            if (!writeChecked(c, draft, output, &WV_File::savePAT5_PWE)) return false;
+            output = stem + ".PCL";
+            return writeChecked(c, draft, output, &WV_File::savePAT5_PCL);
+        }
+        case kFormatPWV:
+            output = stem + ".PWV";
+            draft.setError(kErrGeneral, kPWVOutputRefused);
+            return false;
+    }
+    return true;
+}
+
+EntryEnd convertEntry(Conversion& c, const JobEntry& entry) {
+    WV_File draft(c.host);
+    const std::string& input = entry.fullPath;
+    const std::string fileName = GetFileName(input);
+    const std::string ext = GetFileExt(input);
+    const std::string base = GetBaseName(fileName);
+
+    c.host.StatusText = "Converting " + entry.text;
+    c.host.ShowStatus("");
+
+    const std::optional<bool> read = readInput(c, draft, input, ext);
+    if (!read) return EntryEnd::Done;  // companion dialog cancelled
+    if (!*read) {
+        if (draft.errorNumber == kErrCanceled) return EntryEnd::Done;
+        MessageBox box;
+        box.text = draft.errorString + "\rSkipping file";
+        box.title = "Error loading " + fileName;
+        box.icon = MsgIcon::Critical;
+        box.helpContext = help::kConversionFailed;
+        c.questions.messageBox(box);
+        return EntryEnd::Done;
+    }
+
+    std::string output;
+    if (writeOutput(c, draft, entry.format, entry.destination + base, output))
+        return EntryEnd::Done;
+
+    MessageBox box;
+    box.text = draft.errorString;
+    box.title = "Error writing " + GetFileName(output);
+    box.icon = MsgIcon::Warning;
+    box.helpContext = help::kConversionFailed;
+    c.questions.messageBox(box);
+    return EntryEnd::StopBatch;
+}
+
+}  // namespace
+
+void ConvertFiles(JobList& list, Host& host, BatchQuestions& questions) {
+    QuestionsScope scope(host, questions);
+    Conversion c{list, host, questions};
+    while (!list.empty()) {
+        const JobEntry entry = list.at(1);
+        if (convertEntry(c, entry) == EntryEnd::StopBatch) return;
+        // The entry dealt with leaves the list; found by its path, so that a
+        // companion entry removed on the way never takes another one with it.
+        const int position = list.findFullPath(entry.fullPath, false);
+        if (position != 0) list.remove(position);
+    }
+    host.StatusText.clear();
+    host.ShowStatus("");
+}
+
+}  // namespace korvane

@@ -1,0 +1,18 @@
+#pragma once
+// The conversion batch: every entry of the job list, top first, is read with
+// the reader of its extension and written in its output format, then leaves
+// the list. A failed read is reported and skipped; a failed write is reported
+// and ends the batch with that entry still at the top of the list.
+
+#include "batch/batch_questions.h"
+#include "batch/job_list.h"
+#include "model/host.h"
+
+namespace korvane {
+
+// Converts the whole list. Progress goes to host's status line; every
+// question, the readers' and writers' included, goes to questions (the host
+// asks through it for the length of the call).
+void ConvertFiles(JobList& list, Host& host, BatchQuestions& questions);
+
+}  // namespace korvane

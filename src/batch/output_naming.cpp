@@ -1,0 +1,89 @@
+#include "batch/output_naming.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <optional>
+
+#include "batch/help_contexts.h"
+#include "batch/output_filename_model.h"
+#include "batch/path_helpers.h"
+#include "platform/dir_search.h"
+#include "platform/file_error.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
+
+void showStop(Questions& questions, const std::string& text, const std::string& title) {
+    MessageBox box;
+    box.text = text;
+    box.title = title;
+    box.icon = MsgIcon::Critical;
+    questions.messageBox(box);
+}
+
+// The file-error number that keeps an existing file from being replaced, or
+// 0 when it can be. A file is read-only when no one may write it; the bits
+// decide, not the caller's rights, so the answer is the same for every user.
+int32_t replaceFailure(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return fileErrorFromErrno(errno);
+    if ((st.st_mode & kAnyWrite) == 0) return kPermissionDenied;
+    return 0;
+}
+
+}  // namespace
+
+bool CheckOutputFile(std::string& path, const Options& options, BatchQuestions& questions) {
+    const std::string dir = GetFilePath(path);
+    std::string name = GetFileName(path);
+
+    if (!directoryExists(dir)) {
+        showStop(questions, "Output directory does not exist, skipping file", kApplicationTitle);
+        return false;
+    }
+
+    if (options.PromptForFilename) {
+        name = AskOutputFilename(path, questions);
+        if (name.empty()) return false;
+    }
+
+    // An existing output is found in any letter case and then named as stored,
+    // so the file replaced is the one the user was asked about.
+    std::optional<std::string> existing;
+    for (;;) {
+        existing = findFileNoCase(dir, name);
+        if (existing) name = *existing;
+        if (!options.PromptForOverwrite || !existing) break;
+
+        MessageBox box;
+        box.text = dir + name + "\rThis file already exists.\rReplace Existing file?";
+        box.title = kApplicationTitle;
+        box.icon = MsgIcon::Warning;
+        box.buttons = MsgButtons::YesNoCancel;
+        box.helpContext = help::kReplaceExisting;
+        const MsgResult answer = questions.messageBox(box);
+        if (answer == MsgResult::Yes) break;
+        if (answer != MsgResult::No) return false;
+        name = AskOutputFilename(dir + name, questions);
+        if (name.empty()) return false;
+    }
+
+    if (existing) {
+        const int32_t failure = replaceFailure(dir + name);
+        if (failure != 0) {
+            const std::string text = fileErrorText(failure);
+            showStop(questions,
+                     text.empty() ? "Error: Unknown error deleting file" : "Error: " + text,
+                     "Error deleting file");
+            return false;
+        }
+    }
+    path = dir + name;
+    return true;
+}
+
+}  // namespace korvane
