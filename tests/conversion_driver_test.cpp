@@ -1,0 +1,442 @@
+// The conversion batch on real files: order, status texts, skipped reads,
+// a write failure that stops the batch, missing directories, the Patternland
+// companion entries and output sets.
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+
+#include "batch/conversion_driver.h"
+#include "batch/format_table.h"
+#include "batch/job_list_commands.h"
+#include "model/draft.h"
+#include "support/scripted_batch_questions.h"
+#include "support/test_support.h"
+
+using namespace korvane;
+using namespace korvane::test;
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+// A status line that can make writers fail: a writer reports "Writing ..."
+// while it works, and throwing there is a failure inside the writer.
+class StatusLine : public StatusRecorder {
+public:
+    std::string failWritingWhile;  // fail writers while the panel ends with this text
+    void show(const std::string& panelText) override {
+        StatusRecorder::show(panelText);
+        if (!failWritingWhile.empty() && panelText.rfind("Writing", 0) == 0 &&
+            panelText.size() >= failWritingWhile.size() &&
+            panelText.compare(panelText.size() - failWritingWhile.size(), std::string::npos,
+                              failWritingWhile) == 0)
+            throw std::runtime_error("device failed");
+    }
+};
+
+// A small 4-shaft twill with a tie-up, as every format can hold it.
+void writeTwill(const std::string& path) {
+    WV_File d;
+    d.numHarness = 4;
+    d.numTieUp = 4;
+    d.numWarp = 8;
+    d.numWeft = 8;
+    d.hasTieUp = true;
+    d.warp.emplace();
+    d.weft.emplace();
+    d.tieUp.emplace();
+    for (int i = 0; i < 8; ++i) d.warp->Add(static_cast<uint8_t>(i % 4 + 1), 13);
+    // Treadle i lifts shafts i and i + 1 (treadle 4: shafts 4 and 1).
+    for (int i = 1; i <= 4; ++i) d.tieUp->Item(i).treadle = (1 << (i - 1)) | (1 << (i % 4));
+    for (int i = 0; i < 8; ++i) d.weft->Add(d.tieUp->Item(i % 4 + 1).treadle, 8);
+    if (!d.saveWV1(path)) throw std::runtime_error("cannot write " + path);
+}
+
+std::vector<std::string> filesIn(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+struct Batch {
+    TempDir in;
+    TempDir out;
+    JobList list;
+    ScriptedBatchQuestions q;
+    StatusLine status;
+    Host host{q, &status};
+
+    Batch() {
+        host.options.DefOutFormat = kFormatWV;
+        host.options.DefOutPath = out.path() + "/";
+    }
+    // Adds a file of the input directory (which need not exist).
+    void add(const std::string& name) {
+        ASSERT_TRUE(AddFile(list, in.file(name), host.options, q)) << name;
+        list.resort();
+    }
+    void run() { ConvertFiles(list, host, q); }
+    Names entries() const {
+        Names names;
+        for (const JobEntry& e : list.entries()) names.push_back(e.text);
+        return names;
+    }
+    bool shown(const std::string& panel) const {
+        return std::find(status.shown.begin(), status.shown.end(), panel) != status.shown.end();
+    }
+};
+
+// Whether this build reads or writes the format (other parts of the program
+// may not have it yet).
+bool writesPatternland() {
+    TempDir dir;
+    writeTwill(dir.file("t.wv"));
+    WV_File d;
+    return d.loadWV1(dir.file("t.wv")) && d.savePAT5_PWA(dir.file("t.PWA"));
+}
+
+}  // namespace
+
+TEST(ConvertFiles, AnEmptyListOnlyClearsThePanel) {
+    Batch b;
+    b.run();
+    EXPECT_EQ(b.status.shown, Names{""});
+    EXPECT_TRUE(b.q.boxes.empty());
+}
+
+TEST(ConvertFiles, AFailedReadIsSkippedAndTheBatchGoesOn) {
+    Batch b;
+    writeTwill(b.in.file("a.wv"));
+    writeFile(b.in.file("b.wv"), readFile(fixture("wv_lower_signature.wv")));
+    writeTwill(b.in.file("c.wv"));
+    for (const char* n : {"c.wv", "a.wv", "b.wv"}) b.add(n);
+    b.run();
+
+    EXPECT_EQ(filesIn(b.out.path()), (Names{"a.WV", "c.WV"}));
+    EXPECT_EQ(readFile(b.out.file("a.WV")), readFile(b.in.file("a.wv")));
+    ASSERT_EQ(b.q.boxes.size(), 1u);
+    EXPECT_EQ(b.q.boxes[0].text, "Not a valid WV file\rSkipping file");
+    EXPECT_EQ(b.q.boxes[0].title, "Error loading b.wv");
+    EXPECT_EQ(b.q.boxes[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(b.q.boxes[0].buttons, MsgButtons::Ok);
+    EXPECT_EQ(b.q.boxes[0].helpContext, 3003);
+    EXPECT_TRUE(b.list.empty());
+    EXPECT_TRUE(b.shown("Converting b.wv"));
+    EXPECT_TRUE(b.shown("Writing Warp (c.WV) -- Converting c.wv"));
+    EXPECT_EQ(b.status.shown.back(), "");
+    EXPECT_EQ(b.host.StatusText, "");
+}
+
+TEST(ConvertFiles, AFailedWriteStopsTheBatchAndKeepsTheOldFile) {
+    Batch b;
+    for (const char* n : {"a.wv", "b.wv", "c.wv"}) {
+        writeTwill(b.in.file(n));
+        b.add(n);
+    }
+    writeFile(b.out.file("b.WV"), "old");
+    b.q.boxAnswers = {MsgResult::Yes};  // replace b.WV
+    b.status.failWritingWhile = "Converting b.wv";
+    b.run();
+
+    ASSERT_EQ(b.q.boxes.size(), 2u);
+    EXPECT_EQ(b.q.boxes[0].text,
+              b.out.file("b.WV") + "\rThis file already exists.\rReplace Existing file?");
+    EXPECT_EQ(b.q.boxes[1].text, "Unknown error writing file");
+    EXPECT_EQ(b.q.boxes[1].title, "Error writing b.WV");
+    EXPECT_EQ(b.q.boxes[1].icon, MsgIcon::Warning);
+    EXPECT_EQ(b.q.boxes[1].helpContext, 3003);
+    // No partial file, the old one intact, nothing written after it.
+    EXPECT_EQ(filesIn(b.out.path()), (Names{"a.WV", "b.WV"}));
+    EXPECT_EQ(readFile(b.out.file("b.WV")), "old");
+    EXPECT_EQ(b.entries(), (Names{"b.wv", "c.wv"}));
+    EXPECT_EQ(b.status.shown.back(), "Converting b.wv");
+
+    // Started again, the batch begins with the failed entry.
+    b.status.failWritingWhile.clear();
+    b.q.boxAnswers = {MsgResult::Yes};
+    b.run();
+    EXPECT_TRUE(b.list.empty());
+    EXPECT_EQ(readFile(b.out.file("b.WV")), readFile(b.in.file("b.wv")));
+    EXPECT_EQ(filesIn(b.out.path()), (Names{"a.WV", "b.WV", "c.WV"}));
+}
+
+TEST(ConvertFiles, ADirectoryInPlaceOfTheOutputIsAWriteFailure) {
+    Batch b;
+    writeTwill(b.in.file("a.wv"));
+    b.add("a.wv");
+    std::filesystem::create_directory(b.out.file("a.WV"));
+    b.run();
+    ASSERT_EQ(b.q.boxes.size(), 1u);
+    EXPECT_EQ(b.q.boxes[0].text, "Path/File access error");
+    EXPECT_EQ(b.q.boxes[0].title, "Error writing a.WV");
+    EXPECT_EQ(b.entries(), Names{"a.wv"});
+}
+
+TEST(ConvertFiles, AReadOnlyOutputIsRefusedAndTheEntryIsDone) {
+    Batch b;
+    b.host.options.PromptForOverwrite = false;
+    for (const char* n : {"a.wv", "b.wv"}) {
+        writeTwill(b.in.file(n));
+        b.add(n);
+    }
+    writeFile(b.out.file("a.WV"), "old");
+    ::chmod(b.out.file("a.WV").c_str(), 0444);
+    b.run();
+    ASSERT_EQ(b.q.boxes.size(), 1u);
+    EXPECT_EQ(b.q.boxes[0].text, "Error: Permission denied");
+    EXPECT_EQ(b.q.boxes[0].title, "Error deleting file");
+    EXPECT_EQ(readFile(b.out.file("a.WV")), "old");
+    EXPECT_TRUE(b.list.empty());
+    EXPECT_TRUE(std::filesystem::exists(b.out.file("b.WV")));
+}
+
+TEST(ConvertFiles, ConvertsInDisplayedOrder) {
+    Batch b;
+    for (const char* n : {"b.wv", "a.wv", "c.wv"}) {
+        writeTwill(b.in.file(n));
+        b.add(n);
+    }
+    b.list.sort(kColumnFile, SortOrder::Descending);
+    b.run();
+    Names order;
+    for (const std::string& s : b.status.shown)
+        if (s.rfind("Converting ", 0) == 0 && (order.empty() || order.back() != s))
+            order.push_back(s);
+    EXPECT_EQ(order, (Names{"Converting c.wv", "Converting b.wv", "Converting a.wv"}));
+}
+
+TEST(ConvertFiles, AMissingDestinationSkipsEachOutputFile) {
+    for (int16_t code : {kFormatWV, kFormatPatternland}) {
+        Batch b;
+        b.host.options.DefOutFormat = code;
+        b.host.options.DefOutPath = b.out.file("gone/");
+        writeTwill(b.in.file("a.wv"));
+        b.add("a.wv");
+        b.host.options.DefOutFormat = kFormatWV;
+        b.host.options.DefOutPath = b.out.path() + "/";
+        writeTwill(b.in.file("b.wv"));
+        b.add("b.wv");
+        b.run();
+        const size_t files = code == kFormatWV ? 1 : 3;
+        ASSERT_EQ(b.q.boxes.size(), files) << code;
+        for (const MessageBox& box : b.q.boxes) {
+            EXPECT_EQ(box.text, "Output directory does not exist, skipping file");
+            EXPECT_EQ(box.icon, MsgIcon::Critical);
+        }
+        EXPECT_TRUE(b.list.empty());
+        EXPECT_EQ(filesIn(b.out.path()), Names{"b.WV"});
+    }
+}
+
+TEST(ConvertFiles, WeavingFileOutputIsRefusedAndStopsTheBatch) {
+    Batch b;
+    b.host.options.DefOutFormat = kFormatPWV;
+    writeTwill(b.in.file("a.wv"));
+    b.add("a.wv");
+    b.run();
+    ASSERT_EQ(b.q.boxes.size(), 1u);
+    EXPECT_EQ(b.q.boxes[0].text, "PWV output not supported");
+    EXPECT_EQ(b.q.boxes[0].title, "Error writing a.PWV");
+    EXPECT_EQ(b.q.boxes[0].icon, MsgIcon::Warning);
+    EXPECT_EQ(b.q.boxes[0].helpContext, 3003);
+    EXPECT_EQ(b.entries(), Names{"a.wv"});
+    EXPECT_TRUE(filesIn(b.out.path()).empty());
+}
+
+TEST(ConvertFiles, AnUnknownFormatNameWritesNothingSilently) {
+    Batch b;
+    b.host.options.DefOutFormat = 9;
+    writeTwill(b.in.file("a.wv"));
+    b.add("a.wv");
+    b.run();
+    EXPECT_TRUE(b.q.boxes.empty());
+    EXPECT_TRUE(b.list.empty());
+    EXPECT_TRUE(filesIn(b.out.path()).empty());
+}
+
+namespace {
+std::string companionQuestion(const std::string& name) {
+    return name +
+           " will be converted now, but it is also in your \"Files to Convert\" list.\rIf you "
+           "leave the file in the list it will be converted again.\rDo you want to remove it "
+           "from the list?";
+}
+}  // namespace
+
+TEST(ConvertFiles, CompanionEntryQuestionNoKeepsItInTheList) {
+    Batch b;
+    writeFile(b.in.file("LACE.PWA"), "");
+    writeFile(b.in.file("LACE.PWE"), "");
+    b.add("LACE.PWE");
+    b.add("LACE.PWA");
+    b.q.boxAnswers = {MsgResult::No};
+    b.run();
+    ASSERT_GE(b.q.boxes.size(), 1u);
+    const MessageBox& question = b.q.boxes[0];
+    EXPECT_EQ(question.text, companionQuestion("LACE.PWE"));
+    EXPECT_EQ(question.title, "Korvane");
+    EXPECT_EQ(question.icon, MsgIcon::Question);
+    EXPECT_EQ(question.buttons, MsgButtons::YesNo);
+    EXPECT_EQ(question.helpContext, 4002);
+    // LACE.PWE stayed and was converted again, with its own dialog.
+    ASSERT_EQ(b.q.companionDialogsShown.size(), 2u);
+    EXPECT_NE(b.q.companionDialogsShown[0].find("go with LACE.PWA."), std::string::npos);
+    EXPECT_NE(b.q.companionDialogsShown[1].find("go with LACE.PWE."), std::string::npos);
+    EXPECT_TRUE(b.shown("Converting LACE.PWE"));
+    EXPECT_TRUE(b.list.empty());
+}
+
+TEST(ConvertFiles, CompanionEntryRemovedOnYesDoesNotComeBackWhenTheReadFails) {
+    Batch b;
+    std::filesystem::create_directory(b.in.file("LACE.PWA"));  // cannot be read
+    writeFile(b.in.file("lace.pwe"), "");
+    writeFile(b.in.file("other.wv"), "");
+    b.add("LACE.PWA");
+    b.add("lace.pwe");
+    b.add("other.wv");
+    b.q.boxAnswers = {MsgResult::Yes};
+    b.run();
+    ASSERT_GE(b.q.boxes.size(), 2u);
+    EXPECT_EQ(b.q.boxes[0].text, companionQuestion("LACE.PWE"));
+    EXPECT_EQ(b.q.boxes[1].title, "Error loading LACE.PWA");
+    EXPECT_EQ(b.q.companionDialogsShown.size(), 1u);
+    EXPECT_FALSE(b.shown("Converting lace.pwe"));
+    EXPECT_TRUE(b.shown("Converting other.wv"));
+    EXPECT_TRUE(b.list.empty());
+}
+
+TEST(ConvertFiles, CompanionEntryLeavesSilentlyWithTheDialogOff) {
+    Batch b;
+    b.host.options.PromptForPat5Files = false;
+    writeFile(b.in.file("LACE.PWA"), "");
+    writeFile(b.in.file("LACE.PWE"), "");
+    b.add("LACE.PWA");
+    b.add("LACE.PWE");
+    b.run();
+    EXPECT_TRUE(b.q.companionDialogsShown.empty());
+    for (const MessageBox& box : b.q.boxes) EXPECT_NE(box.text, companionQuestion("LACE.PWE"));
+    EXPECT_FALSE(b.shown("Converting LACE.PWE"));
+    EXPECT_TRUE(b.list.empty());
+}
+
+TEST(ConvertFiles, ACancelledCompanionDialogSkipsTheEntry) {
+    Batch b;
+    writeFile(b.in.file("a.pwa"), "");
+    writeFile(b.in.file("b.pwv"), "");
+    writeTwill(b.in.file("c.wv"));
+    for (const char* n : {"a.pwa", "b.pwv", "c.wv"}) b.add(n);
+    auto cancel = [](CompanionDialogModel& d) { d.cancel(); };
+    b.q.companionScripts = {cancel, cancel};
+    b.run();
+    EXPECT_EQ(b.q.companionDialogsShown.size(), 2u);
+    EXPECT_EQ(b.q.companionDialogsShown[1].rfind("PTL: ", 0), 0u);
+    EXPECT_TRUE(b.q.boxes.empty());
+    EXPECT_TRUE(b.list.empty());
+    EXPECT_EQ(filesIn(b.out.path()), Names{"c.WV"});
+}
+
+TEST(ConvertFiles, DontAskInTheDialogTakesTheCompanionEntrySilently) {
+    Batch b;
+    writeFile(b.in.file("LACE.PWA"), "");
+    writeFile(b.in.file("LACE.PWE"), "");
+    b.add("LACE.PWA");
+    b.add("LACE.PWE");
+    b.q.companionScripts = {[](CompanionDialogModel& d) {
+        d.setDontAsk(true);
+        d.ok();
+    }};
+    b.run();
+    EXPECT_FALSE(b.host.options.PromptForPat5Files);
+    EXPECT_EQ(b.q.companionDialogsShown.size(), 1u);
+    for (const MessageBox& box : b.q.boxes) EXPECT_NE(box.text, companionQuestion("LACE.PWE"));
+    EXPECT_TRUE(b.list.empty());
+}
+
+TEST(ConvertFiles, PatternlandSetWhoseWarpQuestionIsCancelled) {
+    if (!writesPatternland()) GTEST_SKIP() << "Patternland writers not in this build";
+    Batch b;
+    b.host.options.DefOutFormat = kFormatPatternland;
+    writeTwill(b.in.file("a.wv"));
+    b.add("a.wv");
+    writeFile(b.out.file("a.PWA"), "old");
+    b.q.boxAnswers = {MsgResult::Cancel};
+    b.run();
+    ASSERT_EQ(b.q.boxes.size(), 1u);
+    EXPECT_EQ(b.q.boxes[0].text,
+              b.out.file("a.PWA") + "\rThis file already exists.\rReplace Existing file?");
+    EXPECT_EQ(readFile(b.out.file("a.PWA")), "old");
+    EXPECT_EQ(filesIn(b.out.path()), (Names{"a.PCL", "a.PWA", "a.PWE"}));
+    EXPECT_TRUE(b.list.empty());
+}
+
+TEST(ConvertFiles, PatternlandPairReadOnceWithTheDialogOff) {
+    if (!writesPatternland()) GTEST_SKIP() << "Patternland writers not in this build";
+    // The pair is made by converting a draft to Patternland first.
+    Batch make;
+    make.host.options.DefOutFormat = kFormatPatternland;
+    make.host.options.DefOutPath = make.in.path() + "/";
+    writeTwill(make.in.file("LACE.wv"));
+    make.add("LACE.wv");
+    make.run();
+    ASSERT_TRUE(make.q.boxes.empty());
+
+    Batch b;
+    b.host.options.PromptForPat5Files = false;
+    for (const char* ext : {"PWA", "PWE", "PCL"})
+        writeFile(b.in.file(std::string("LACE.") + ext),
+                  readFile(make.in.file(std::string("LACE.") + ext)));
+    b.add("LACE.PWA");
+    b.add("LACE.PWE");
+    b.run();
+    EXPECT_TRUE(b.q.boxes.empty());
+    EXPECT_TRUE(b.list.empty());
+    EXPECT_EQ(filesIn(b.out.path()), Names{"LACE.WV"});
+    WV_File d;
+    ASSERT_TRUE(d.loadWV1(b.out.file("LACE.WV")));
+    EXPECT_EQ(d.numWarp, 8);
+    EXPECT_EQ(d.numWeft, 8);
+}
+
+namespace {
+// A DES file with two empty drafts.
+std::string twoDraftDes() {
+    const int blockLength = 5;  // length, flags, version marker
+    Bytes b;
+    b.u16(2).i32(40 + 2 * 40 + 2 * blockLength).zeros(34);
+    for (int k = 0; k < 2; ++k) {
+        b.text(k == 0 ? "First draft                 " : "Second draft                ");
+        b.u8(4).u8(4).u16(0).u16(0).u8(0);
+        const int offset = 120 + k * blockLength;
+        b.u8(offset & 0xFF).u8(offset >> 8).u8(0).u16(blockLength);
+    }
+    for (int k = 0; k < 2; ++k) b.u16(blockLength).u8(0).u8(0xFF).u8(0xFB);
+    return b.str();
+}
+}  // namespace
+
+TEST(ConvertFiles, CancellingTheDraftChoiceSkipsSilently) {
+    {
+        TempDir probe;
+        writeFile(probe.file("p.des"), twoDraftDes());
+        WV_File d;
+        if (!d.loadPCW3(probe.file("p.des"))) GTEST_SKIP() << "DES reader not in this build";
+    }
+    Batch b;
+    writeFile(b.in.file("a.des"), twoDraftDes());
+    writeTwill(b.in.file("b.wv"));
+    b.add("a.des");
+    b.add("b.wv");
+    b.q.base.draftAnswers = {std::nullopt};
+    b.run();
+    EXPECT_EQ(b.q.base.draftLists.size(), 1u);
+    EXPECT_TRUE(b.q.boxes.empty());
+    EXPECT_TRUE(b.list.empty());
+    EXPECT_EQ(filesIn(b.out.path()), Names{"b.WV"});
+}

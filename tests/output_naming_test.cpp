@@ -1,0 +1,187 @@
+// Output naming and overwrite: directory check, name question, replace
+// question, and an existing file that cannot be replaced.
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "batch/output_naming.h"
+#include "support/scripted_batch_questions.h"
+#include "support/test_support.h"
+
+using namespace korvane;
+using namespace korvane::test;
+
+namespace {
+
+Options options(bool promptForFilename, bool promptForOverwrite) {
+    Options o;
+    o.PromptForFilename = promptForFilename;
+    o.PromptForOverwrite = promptForOverwrite;
+    return o;
+}
+
+void expectReplaceQuestion(const MessageBox& box, const std::string& path) {
+    EXPECT_EQ(box.text, path + "\rThis file already exists.\rReplace Existing file?");
+    EXPECT_EQ(box.title, "Korvane");
+    EXPECT_EQ(box.icon, MsgIcon::Warning);
+    EXPECT_EQ(box.buttons, MsgButtons::YesNoCancel);
+    EXPECT_EQ(box.helpContext, 4003);
+}
+
+}  // namespace
+
+TEST(CheckOutputFile, ANewFileNeedsNoQuestion) {
+    TempDir dir;
+    ScriptedBatchQuestions q;
+    std::string path = dir.file("LACE.WIF");
+    EXPECT_TRUE(CheckOutputFile(path, options(false, true), q));
+    EXPECT_EQ(path, dir.file("LACE.WIF"));
+    EXPECT_TRUE(q.boxes.empty());
+}
+
+TEST(CheckOutputFile, BothOptionsOffReplaceWithoutAskingAndKeepTheOldFileUntilWritten) {
+    TempDir dir;
+    writeFile(dir.file("LACE.WIF"), "old");
+    ScriptedBatchQuestions q;
+    std::string path = dir.file("LACE.WIF");
+    EXPECT_TRUE(CheckOutputFile(path, options(false, false), q));
+    EXPECT_TRUE(q.boxes.empty());
+    EXPECT_EQ(readFile(dir.file("LACE.WIF")), "old");  // the writer replaces it
+}
+
+TEST(CheckOutputFile, ReplaceQuestionAnswers) {
+    TempDir dir;
+    writeFile(dir.file("LACE.WIF"), "old");
+    {
+        ScriptedBatchQuestions q;
+        q.boxAnswers = {MsgResult::Yes};
+        std::string path = dir.file("LACE.WIF");
+        EXPECT_TRUE(CheckOutputFile(path, options(false, true), q));
+        ASSERT_EQ(q.boxes.size(), 1u);
+        expectReplaceQuestion(q.boxes[0], dir.file("LACE.WIF"));
+    }
+    {
+        ScriptedBatchQuestions q;
+        q.boxAnswers = {MsgResult::Cancel};
+        std::string path = dir.file("LACE.WIF");
+        EXPECT_FALSE(CheckOutputFile(path, options(false, true), q));
+        EXPECT_EQ(path, dir.file("LACE.WIF"));
+        EXPECT_TRUE(q.filenamesProposed.empty());
+    }
+    {
+        // No, then the name dialog is cancelled.
+        ScriptedBatchQuestions q;
+        q.boxAnswers = {MsgResult::No};
+        q.filenameScripts.push_back(cancelName());
+        std::string path = dir.file("LACE.WIF");
+        EXPECT_FALSE(CheckOutputFile(path, options(false, true), q));
+        EXPECT_EQ(q.filenamesProposed, std::vector<std::string>{"LACE"});
+        EXPECT_EQ(path, dir.file("LACE.WIF"));
+    }
+}
+
+TEST(CheckOutputFile, NoLeadsToTheNameQuestionAndATakenNameIsAskedAgain) {
+    TempDir dir;
+    writeFile(dir.file("LACE.WIF"), "old");
+    writeFile(dir.file("TWILL.WIF"), "old");
+    ScriptedBatchQuestions q;
+    q.boxAnswers = {MsgResult::No, MsgResult::No};
+    q.filenameScripts = {enterName("TWILL"), enterName("NEW")};
+    std::string path = dir.file("LACE.WIF");
+    EXPECT_TRUE(CheckOutputFile(path, options(false, true), q));
+    EXPECT_EQ(path, dir.file("NEW.WIF"));
+    ASSERT_EQ(q.boxes.size(), 2u);
+    expectReplaceQuestion(q.boxes[0], dir.file("LACE.WIF"));
+    expectReplaceQuestion(q.boxes[1], dir.file("TWILL.WIF"));
+    EXPECT_EQ(q.filenamesProposed, (std::vector<std::string>{"LACE", "TWILL"}));
+}
+
+TEST(CheckOutputFile, NameFirstThenReplace) {
+    TempDir dir;
+    writeFile(dir.file("TWILL.WIF"), "old");
+    ScriptedBatchQuestions q;
+    q.filenameScripts = {enterName("TWILL")};
+    q.boxAnswers = {MsgResult::Yes};
+    std::string path = dir.file("LACE.WIF");
+    EXPECT_TRUE(CheckOutputFile(path, options(true, true), q));
+    EXPECT_EQ(path, dir.file("TWILL.WIF"));
+    ASSERT_EQ(q.boxes.size(), 1u);
+    expectReplaceQuestion(q.boxes[0], dir.file("TWILL.WIF"));
+
+    // Keeping the proposed name of a file that does not exist.
+    ScriptedBatchQuestions keep;
+    path = dir.file("LACE.WIF");
+    EXPECT_TRUE(CheckOutputFile(path, options(true, true), keep));
+    EXPECT_EQ(path, dir.file("LACE.WIF"));
+    EXPECT_EQ(keep.filenamesProposed, std::vector<std::string>{"LACE"});
+    EXPECT_TRUE(keep.boxes.empty());
+
+    // Cancelling the name question.
+    ScriptedBatchQuestions cancel;
+    cancel.filenameScripts = {cancelName()};
+    EXPECT_FALSE(CheckOutputFile(path, options(true, true), cancel));
+    EXPECT_TRUE(cancel.boxes.empty());
+}
+
+TEST(CheckOutputFile, AMissingDirectoryComesBeforeTheNameQuestion) {
+    TempDir dir;
+    writeFile(dir.file("file"), "");
+    for (const std::string& missing : {dir.file("gone/LACE.WIF"), dir.file("file/LACE.WIF")}) {
+        ScriptedBatchQuestions q;
+        std::string path = missing;
+        EXPECT_FALSE(CheckOutputFile(path, options(true, true), q));
+        EXPECT_TRUE(q.filenamesProposed.empty());
+        ASSERT_EQ(q.boxes.size(), 1u);
+        EXPECT_EQ(q.boxes[0].text, "Output directory does not exist, skipping file");
+        EXPECT_EQ(q.boxes[0].title, "Korvane");
+        EXPECT_EQ(q.boxes[0].icon, MsgIcon::Critical);
+        EXPECT_EQ(q.boxes[0].buttons, MsgButtons::Ok);
+        EXPECT_EQ(q.boxes[0].helpContext, 0);
+    }
+}
+
+TEST(CheckOutputFile, AReadOnlyFileCannotBeReplaced) {
+    TempDir dir;
+    writeFile(dir.file("LACE.WIF"), "old");
+    ::chmod(dir.file("LACE.WIF").c_str(), 0444);
+    for (bool prompt : {false, true}) {
+        ScriptedBatchQuestions q;
+        q.boxAnswers = {MsgResult::Yes};
+        std::string path = dir.file("LACE.WIF");
+        EXPECT_FALSE(CheckOutputFile(path, options(false, prompt), q));
+        ASSERT_EQ(q.boxes.size(), prompt ? 2u : 1u);
+        const MessageBox& box = q.boxes.back();
+        EXPECT_EQ(box.text, "Error: Permission denied");
+        EXPECT_EQ(box.title, "Error deleting file");
+        EXPECT_EQ(box.icon, MsgIcon::Critical);
+        EXPECT_EQ(box.helpContext, 0);
+    }
+    EXPECT_EQ(readFile(dir.file("LACE.WIF")), "old");
+    // Anyone's write permission makes it replaceable.
+    ::chmod(dir.file("LACE.WIF").c_str(), 0404 | S_IWOTH);
+    ScriptedBatchQuestions q;
+    std::string path = dir.file("LACE.WIF");
+    EXPECT_TRUE(CheckOutputFile(path, options(false, false), q));
+}
+
+TEST(CheckOutputFile, AnExistingFileIsFoundInAnyLetterCaseAndKeepsItsName) {
+    TempDir dir;
+    writeFile(dir.file("lace.wif"), "old");
+    ScriptedBatchQuestions q;
+    q.boxAnswers = {MsgResult::Yes};
+    std::string path = dir.file("LACE.WIF");
+    EXPECT_TRUE(CheckOutputFile(path, options(false, true), q));
+    EXPECT_EQ(path, dir.file("lace.wif"));
+    ASSERT_EQ(q.boxes.size(), 1u);
+    expectReplaceQuestion(q.boxes[0], dir.file("lace.wif"));
+
+    // A directory of that name is not an existing file.
+    std::filesystem::create_directory(dir.file("TWILL.WIF"));
+    ScriptedBatchQuestions none;
+    path = dir.file("TWILL.WIF");
+    EXPECT_TRUE(CheckOutputFile(path, options(false, true), none));
+    EXPECT_TRUE(none.boxes.empty());
+}
