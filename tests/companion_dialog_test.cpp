@@ -183,8 +183,7 @@ TEST(CompanionDialog, BrowsingOutcomes) {
             EXPECT_TRUE(f.q.boxes.empty()) << c.name;
         }
         EXPECT_EQ(f.dialog.row(kColor).checked, !c.keepsPlaceholder) << c.name;
-        EXPECT_EQ(f.dialog.row(kColor).text, c.keepsPlaceholder ? kNone : "/w/Other.pcl")
-            << c.name;
+        EXPECT_EQ(f.dialog.row(kColor).text, c.keepsPlaceholder ? kNone : "/w/Other.pcl") << c.name;
     }
 }
 

@@ -2,15 +2,15 @@
 // a write failure that stops the batch, missing directories, the Patternland
 // companion entries and output sets.
 
-#include <gtest/gtest.h>
+#include "batch/conversion_driver.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
-#include "batch/conversion_driver.h"
 #include "batch/format_table.h"
 #include "batch/job_list_commands.h"
 #include "model/draft.h"
@@ -27,7 +27,7 @@ using Names = std::vector<std::string>;
 // A status line that can make writers fail: a writer reports "Writing ..."
 // while it works, and throwing there is a failure inside the writer.
 class StatusLine : public StatusRecorder {
-public:
+  public:
     std::string failWritingWhile;  // fail writers while the panel ends with this text
     void show(const std::string& panelText) override {
         StatusRecorder::show(panelText);

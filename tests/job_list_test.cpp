@@ -1,10 +1,11 @@
 // The job list: the model, adding files, removing them.
 
+#include "batch/job_list.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "batch/job_list.h"
 #include "batch/job_list_commands.h"
 #include "support/scripted_batch_questions.h"
 #include "support/test_support.h"
@@ -46,7 +47,7 @@ TEST(JobListModel, PositionsFindAndRemove) {
 
     EXPECT_EQ(list.findSubItem("/w/a.wv"), 2);
     EXPECT_EQ(list.findSubItem("Korvane 1.0 (*.WV)"), 2);  // any sub-item counts
-    EXPECT_EQ(list.findSubItem("a.wv"), 0);                 // the text is not a sub-item
+    EXPECT_EQ(list.findSubItem("a.wv"), 0);                // the text is not a sub-item
     EXPECT_EQ(list.findSubItem("/W/A.WV"), 0);
     EXPECT_EQ(list.findFullPath("/W/A.WV", true), 2);
     EXPECT_EQ(list.findFullPath("/W/A.WV", false), 0);
@@ -261,7 +262,8 @@ TEST(RemoveAll, AsksEvenWithEverythingSelectedAndClearsOnYes) {
     RemoveAll(list, q);
     EXPECT_TRUE(list.empty());
     ASSERT_EQ(q.boxes.size(), 2u);
-    EXPECT_EQ(q.boxes[0].text, "This will remove all files from the conversion list.\rAre you sure?");
+    EXPECT_EQ(q.boxes[0].text,
+              "This will remove all files from the conversion list.\rAre you sure?");
     EXPECT_EQ(q.boxes[0].helpContext, 4001);
     EXPECT_EQ(q.boxes[0].icon, MsgIcon::Question);
     EXPECT_EQ(q.boxes[0].buttons, MsgButtons::YesNo);

@@ -1,13 +1,13 @@
 // Output naming and overwrite: directory check, name question, replace
 // question, and an existing file that cannot be replaced.
 
-#include <gtest/gtest.h>
+#include "batch/output_naming.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 
-#include "batch/output_naming.h"
 #include "support/scripted_batch_questions.h"
 #include "support/test_support.h"
 

@@ -1,9 +1,10 @@
 // The remembered settings: defaults, order of reading and writing, text forms.
 
+#include "batch/settings.h"
+
 #include <gtest/gtest.h>
 
 #include "batch/job_list_commands.h"
-#include "batch/settings.h"
 #include "support/test_support.h"
 
 using namespace korvane;
@@ -12,7 +13,7 @@ namespace {
 
 // A store that records every read and write in order.
 class RecordingStore : public MemorySettingsStore {
-public:
+  public:
     std::vector<std::string> reads, writes;
     std::string read(const std::string& section, const std::string& key,
                      const std::string& defaultText) override {
@@ -38,15 +39,15 @@ TEST(Settings, FirstRunReadsEveryDefaultInOrder) {
     options.PromptForFilename = true;
     ReadWindowSettings(store, window);
     ReadOptions(store, options);
-    EXPECT_EQ(store.reads,
-              (Lines{"Window/Top=240", "Window/Left=240", "Window/Height=4500",
-                     "Window/Width=6500", "Window/ListView=3", "Window/ListSortOrd=0",
-                     "Window/ListCol1W=2000", "Window/ListCol2W=1200", "Window/ListCol3W=2000",
-                     "Window/ListCol4W=2000", "Options/DefOutFormat=4", "Options/DefOutPath=",
-                     "Options/PromptForOverwrite=True", "Options/PromptForFilename=False",
-                     "Options/PromptForPat5Files=True", "Options/PromptforPTL=True",
-                     "Options/PromptForDESDescription=True",
-                     "Options/PromptForDESPaletteFix=True"}));
+    EXPECT_EQ(
+        store.reads,
+        (Lines{"Window/Top=240", "Window/Left=240", "Window/Height=4500", "Window/Width=6500",
+               "Window/ListView=3", "Window/ListSortOrd=0", "Window/ListCol1W=2000",
+               "Window/ListCol2W=1200", "Window/ListCol3W=2000", "Window/ListCol4W=2000",
+               "Options/DefOutFormat=4", "Options/DefOutPath=", "Options/PromptForOverwrite=True",
+               "Options/PromptForFilename=False", "Options/PromptForPat5Files=True",
+               "Options/PromptforPTL=True", "Options/PromptForDESDescription=True",
+               "Options/PromptForDESPaletteFix=True"}));
     EXPECT_EQ(window.ListView, 3);
     EXPECT_EQ(window.ListSortOrd, 0);
     EXPECT_EQ(window.Top, 240);
@@ -72,15 +73,15 @@ TEST(Settings, WritesInItsOrderAndAMinimisedWindowKeepsItsPlacement) {
     options.PromptForPat5Files = false;
     WriteWindowSettings(store, window, false);
     WriteOptions(store, options);
-    EXPECT_EQ(store.writes,
-              (Lines{"Window/Top=300.5", "Window/Left=240", "Window/Height=4500",
-                     "Window/Width=6500", "Window/ListView=2", "Window/ListSortOrd=1",
-                     "Window/ListCol1W=2000", "Window/ListCol2W=1200", "Window/ListCol3W=2000",
-                     "Window/ListCol4W=2000", "Options/DefOutFormat=0",
-                     "Options/DefOutPath=/home/u/out/", "Options/PromptForFilename=False",
-                     "Options/PromptForOverwrite=True", "Options/PromptForPat5Files=False",
-                     "Options/PromptforPTL=True", "Options/PromptForDESDescription=True",
-                     "Options/PromptForDESPaletteFix=True"}));
+    EXPECT_EQ(
+        store.writes,
+        (Lines{"Window/Top=300.5", "Window/Left=240", "Window/Height=4500", "Window/Width=6500",
+               "Window/ListView=2", "Window/ListSortOrd=1", "Window/ListCol1W=2000",
+               "Window/ListCol2W=1200", "Window/ListCol3W=2000", "Window/ListCol4W=2000",
+               "Options/DefOutFormat=0", "Options/DefOutPath=/home/u/out/",
+               "Options/PromptForFilename=False", "Options/PromptForOverwrite=True",
+               "Options/PromptForPat5Files=False", "Options/PromptforPTL=True",
+               "Options/PromptForDESDescription=True", "Options/PromptForDESPaletteFix=True"}));
 
     // The next run ends minimised: the placement of the run before stays.
     store.writes.clear();
@@ -133,9 +134,9 @@ TEST(Settings, StoredTextsAreReadAsTheirTypes) {
 
 TEST(Settings, TextForms) {
     const std::pair<const char*, std::optional<bool>> booleans[] = {
-        {"True", true}, {"tRuE", true},   {"False", false}, {"FALSE", false}, {"0", false},
-        {"1", true},    {"-1", true},     {"2.5", true},    {" 0 ", false},   {"yes", std::nullopt},
-        {"", std::nullopt}, {"1x", std::nullopt},
+        {"True", true}, {"tRuE", true},        {"False", false},   {"FALSE", false},
+        {"0", false},   {"1", true},           {"-1", true},       {"2.5", true},
+        {" 0 ", false}, {"yes", std::nullopt}, {"", std::nullopt}, {"1x", std::nullopt},
     };
     for (const auto& [text, value] : booleans) EXPECT_EQ(ParseBoolean(text), value) << text;
     EXPECT_EQ(BooleanText(true), "True");

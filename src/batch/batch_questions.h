@@ -26,17 +26,17 @@ struct FileDialogRequest {
 
 struct FileDialogAnswer {
     enum class Outcome {
-        Chosen,          // paths holds the chosen full paths
-        Canceled,        // the user cancelled
-        NamesTooLong,    // the chosen names do not fit what the dialog can return
-        Failed,          // any other failure of the dialog
+        Chosen,        // paths holds the chosen full paths
+        Canceled,      // the user cancelled
+        NamesTooLong,  // the chosen names do not fit what the dialog can return
+        Failed,        // any other failure of the dialog
     };
     Outcome outcome = Outcome::Canceled;
     std::vector<std::string> paths;
 };
 
 class BatchQuestions : public Questions {
-public:
+  public:
     // Runs an open-file dialog.
     virtual FileDialogAnswer chooseFiles(const FileDialogRequest& request) = 0;
     // Shows the output filename dialog over the model and returns when it

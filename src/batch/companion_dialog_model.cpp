@@ -194,9 +194,10 @@ std::string CompanionDialogModel::browseCompanionFile(const std::string& kind,
         case FileDialogAnswer::Outcome::Canceled:
             return name;
         case FileDialogAnswer::Outcome::NamesTooLong:
-            warn("Error: Korvane cannot load a file from a directory where the path & filename "
-                 "are over 2000 characters long. ",
-                 help::kPathTooLong);
+            warn(
+                "Error: Korvane cannot load a file from a directory where the path & filename "
+                "are over 2000 characters long. ",
+                help::kPathTooLong);
             return name;
         case FileDialogAnswer::Outcome::Failed:
             warn("Error: An unknown error occoured while trying to select the file.",
@@ -230,8 +231,8 @@ bool CompanionDialogModel::ok() {
         const std::string name = tickedText(i);
         if (name.empty() || FileExists(name)) continue;
         MessageBox box;
-        box.text = "\"" + name +
-                   "\" does not exist or cannot be opened.\rPlease select a different file.";
+        box.text =
+            "\"" + name + "\" does not exist or cannot be opened.\rPlease select a different file.";
         box.title = "File not found";
         box.icon = MsgIcon::Warning;
         questions_.messageBox(box);

@@ -34,7 +34,7 @@ struct CompanionRow {
 enum class CompanionControl { Dialog, RowCheck, RowText, RowBrowse, DontAsk, OK, Cancel, Help };
 
 class CompanionDialogModel {
-public:
+  public:
     static constexpr const char* kPlaceholder = "No matching file found";
     static constexpr const char* kDontAskCaption = "&Don't show this dialog again.";
 
@@ -90,7 +90,7 @@ public:
     std::string strPTLName;
     bool boolCanceled = false;
 
-private:
+  private:
     // The other rows lose their tick when their name box is empty.
     void leaveRowsOtherThan(int index);
     std::string browseCompanionFile(const std::string& kind, const std::string& name);

@@ -19,7 +19,7 @@ constexpr const char* kPWVOutputRefused = "PWV output not supported";
 
 // Lets the host ask through the batch's questions while the batch runs.
 class QuestionsScope {
-public:
+  public:
     QuestionsScope(Host& host, Questions& questions) : host_(host), previous_(host.questions()) {
         host_.setQuestions(questions);
     }
@@ -27,7 +27,7 @@ public:
     QuestionsScope(const QuestionsScope&) = delete;
     QuestionsScope& operator=(const QuestionsScope&) = delete;
 
-private:
+  private:
     Host& host_;
     Questions& previous_;
 };
@@ -38,6 +38,8 @@ struct Conversion {
     JobList& list;
     Host& host;
     BatchQuestions& questions;
+    BatchObserver* observer;
+    const JobEntry* entry;
 };
 
 // Shows the dialog when the option asks for it, else takes the rows as found.
@@ -127,7 +129,9 @@ using Writer = bool (WV_File::*)(const std::string&);
 // One output file through the output checks; a refused file counts as done.
 bool writeChecked(Conversion& c, WV_File& draft, std::string& output, Writer writer) {
     if (!CheckOutputFile(output, c.host.options, c.questions)) return true;
-    return (draft.*writer)(output);
+    if (!(draft.*writer)(output)) return false;
+    if (c.observer) c.observer->outputWritten(*c.entry, output);
+    return true;
 }
 
 // Writes the draft in the entry's format; output ends as the last path tried.
@@ -164,6 +168,7 @@ bool writeOutput(Conversion& c, WV_File& draft, const std::string& format, const
 }
 
 EntryEnd convertEntry(Conversion& c, const JobEntry& entry) {
+    c.entry = &entry;
     WV_File draft(c.host);
     const std::string& input = entry.fullPath;
     const std::string fileName = GetFileName(input);
@@ -201,9 +206,9 @@ EntryEnd convertEntry(Conversion& c, const JobEntry& entry) {
 
 }  // namespace
 
-void ConvertFiles(JobList& list, Host& host, BatchQuestions& questions) {
+void ConvertFiles(JobList& list, Host& host, BatchQuestions& questions, BatchObserver* observer) {
     QuestionsScope scope(host, questions);
-    Conversion c{list, host, questions};
+    Conversion c{list, host, questions, observer, nullptr};
     while (!list.empty()) {
         const JobEntry entry = list.at(1);
         if (convertEntry(c, entry) == EntryEnd::StopBatch) return;

@@ -4,15 +4,25 @@
 // the list. A failed read is reported and skipped; a failed write is reported
 // and ends the batch with that entry still at the top of the list.
 
+#include <string>
+
 #include "batch/batch_questions.h"
 #include "batch/job_list.h"
 #include "model/host.h"
 
 namespace korvane {
 
+// Hears of every output file written.
+class BatchObserver {
+  public:
+    virtual ~BatchObserver() = default;
+    virtual void outputWritten(const JobEntry& entry, const std::string& path) = 0;
+};
+
 // Converts the whole list. Progress goes to host's status line; every
 // question, the readers' and writers' included, goes to questions (the host
 // asks through it for the length of the call).
-void ConvertFiles(JobList& list, Host& host, BatchQuestions& questions);
+void ConvertFiles(JobList& list, Host& host, BatchQuestions& questions,
+                  BatchObserver* observer = nullptr);
 
 }  // namespace korvane

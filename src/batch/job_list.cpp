@@ -68,8 +68,8 @@ int JobList::findFullPath(const std::string& path, bool ignoreCase) const {
 }
 
 int JobList::selectedCount() const {
-    return static_cast<int>(
-        std::count_if(entries_.begin(), entries_.end(), [](const JobEntry& e) { return e.selected; }));
+    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(),
+                                          [](const JobEntry& e) { return e.selected; }));
 }
 
 void JobList::setSelected(int position, bool selected) {

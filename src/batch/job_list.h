@@ -9,7 +9,12 @@
 namespace korvane {
 
 // The four columns of the list, left to right.
-enum JobColumn : int { kColumnFile = 0, kColumnFormat = 1, kColumnDestination = 2, kColumnFullPath = 3 };
+enum JobColumn : int {
+    kColumnFile = 0,
+    kColumnFormat = 1,
+    kColumnDestination = 2,
+    kColumnFullPath = 3
+};
 inline constexpr int kJobColumnCount = 4;
 inline constexpr const char* kJobColumnKeys[kJobColumnCount] = {"FILE", "FRMT", "DEST", "FULL"};
 inline constexpr const char* kJobColumnHeaders[kJobColumnCount] = {"File", "Output Format",
@@ -33,14 +38,14 @@ enum class SortOrder : int { Ascending = 0, Descending = 1 };
 
 // Told before and after every change of the entries, so a view can follow.
 class JobListListener {
-public:
+  public:
     virtual ~JobListListener() = default;
     virtual void aboutToChange() = 0;
     virtual void changed() = 0;
 };
 
 class JobList {
-public:
+  public:
     int count() const { return static_cast<int>(entries_.size()); }
     bool empty() const { return entries_.empty(); }
     // The entry at a 1-based position in displayed order.
@@ -76,7 +81,7 @@ public:
 
     void setListener(JobListListener* listener) { listener_ = listener; }
 
-private:
+  private:
     void aboutToChange();
     void changed();
 

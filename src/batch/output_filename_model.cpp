@@ -21,7 +21,9 @@ OutputFilenameModel::OutputFilenameModel(const std::string& proposedPath, Questi
     files_ = listFilesWithExtension(directory_, extension_);
 }
 
-std::string OutputFilenameModel::imageKey() const { return toUpperAscii(extension_); }
+std::string OutputFilenameModel::imageKey() const {
+    return toUpperAscii(extension_);
+}
 
 bool OutputFilenameModel::isRefusedCharacter(char c) {
     for (char r : kRefused)

@@ -14,7 +14,7 @@
 namespace korvane {
 
 class OutputFilenameModel {
-public:
+  public:
     static constexpr const char* kCaption = "Output Filename";
     static constexpr const char* kInstructions =
         "Enter the name for the output file.  Do not enter a file extension, Korvane will "
@@ -56,7 +56,7 @@ public:
     // The chosen file name with the output extension, "" when cancelled.
     std::string result() const;
 
-private:
+  private:
     Questions& questions_;
     std::string directory_;
     std::string extension_;

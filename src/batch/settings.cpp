@@ -55,7 +55,9 @@ void MemorySettingsStore::write(const std::string& section, const std::string& k
     values_[{section, key}] = text;
 }
 
-std::string BooleanText(bool value) { return value ? "True" : "False"; }
+std::string BooleanText(bool value) {
+    return value ? "True" : "False";
+}
 
 std::optional<bool> ParseBoolean(const std::string& text) {
     const std::string t = trimmed(text);

@@ -19,7 +19,7 @@ inline constexpr const char* kOptionsSection = "Options";
 
 // Text values by section and key.
 class SettingsStore {
-public:
+  public:
     virtual ~SettingsStore() = default;
     // The stored text, or defaultText when the key is missing.
     virtual std::string read(const std::string& section, const std::string& key,
@@ -31,7 +31,7 @@ public:
 
 // A store held in memory.
 class MemorySettingsStore : public SettingsStore {
-public:
+  public:
     std::string read(const std::string& section, const std::string& key,
                      const std::string& defaultText) override;
     void write(const std::string& section, const std::string& key,
@@ -40,7 +40,7 @@ public:
         return values_;
     }
 
-private:
+  private:
     std::map<std::pair<std::string, std::string>, std::string> values_;
 };
 

@@ -2,9 +2,13 @@
 
 #include <filesystem>
 
+#include "batch/conversion_driver.h"
 #include "batch/draft_io.h"
 #include "batch/format_table.h"
+#include "batch/job_list.h"
+#include "batch/job_list_commands.h"
 #include "batch/path_helpers.h"
+#include "cli/cli_batch_questions.h"
 #include "cli/json_dump.h"
 #include "model/error_codes.h"
 #include "platform/dir_search.h"
@@ -25,59 +29,48 @@ void configureHost(Host& host, const CliSettings& settings) {
     host.options.PromptForDESPaletteFix = settings.desPaletteFix;
 }
 
-// Reads one input; reports a failure on err.
-bool readInput(WV_File& draft, const std::string& path, bool withCompanions, std::ostream& err) {
-    if (!InputKindOfExtension(GetFileExt(path))) {
-        err << path << ": " << toUpperAscii(GetFileName(path))
-            << " is not a supported file format.\n";
-        return false;
+// The messages of a batch concern the entry at the top of the list, the one
+// being converted; every status update names it anew.
+class CurrentEntry : public StatusSink {
+  public:
+    CurrentEntry(const JobList& list, CliBatchQuestions& questions)
+        : list_(list), questions_(questions) {}
+    void show(const std::string&) override {
+        if (!list_.empty()) questions_.setCurrentFile(list_.at(1).fullPath);
     }
-    if (ReadDraft(draft, path, withCompanions)) return true;
-    if (draft.errorNumber == kErrCanceled)
-        err << path << ": no draft chosen, file not converted\n";
-    else
-        err << path << ": " << Cp1252ToUtf8(draft.errorString) << "\n";
-    return false;
-}
 
-bool convertOne(const std::string& input, const ConvertRequest& request,
-                const CliSettings& settings, std::ostream& out, std::ostream& err) {
-    const std::string path = absolutePath(input);
-    CliQuestions questions(settings, err);
-    questions.setCurrentFile(path);
-    Host host(questions, nullptr);
-    configureHost(host, settings);
-    WV_File draft(host);
-    if (!readInput(draft, path, request.withCompanions, err)) return false;
+  private:
+    const JobList& list_;
+    CliBatchQuestions& questions_;
+};
 
-    std::string dir = request.outputDir.empty() ? GetFilePath(path) : request.outputDir;
-    if (!dir.empty() && dir.back() != '/') dir += '/';
-    if (!directoryExists(dir)) {
-        err << path << ": output directory " << dir << " does not exist\n";
-        return false;
+// Prints each output file as it is written.
+class WrittenFiles : public BatchObserver {
+  public:
+    explicit WrittenFiles(std::ostream& out) : out_(out) {}
+    void outputWritten(const JobEntry& entry, const std::string& path) override {
+        out_ << entry.fullPath << " -> " << path << "\n";
     }
-    const std::string base = GetBaseName(GetFileName(path));
-    const auto extensions = OutputExtensions(request.formatCode);
-    if (!request.overwrite) {
-        for (const std::string& ext : extensions) {
-            const std::string target = dir + base + "." + ext;
-            if (std::filesystem::exists(target)) {
-                err << path << ": " << target
-                    << " already exists; not replaced (use --overwrite to replace it)\n";
-                return false;
-            }
-        }
+
+  private:
+    std::ostream& out_;
+};
+
+void configureBatch(Options& options, const ConvertRequest& request, const CliSettings& settings) {
+    options.DefOutFormat = request.formatCode;
+    options.DefOutPath.clear();
+    if (!request.outputDir.empty()) {
+        options.DefOutPath = absolutePath(request.outputDir);
+        if (options.DefOutPath.back() != '/') options.DefOutPath += '/';
     }
-    for (const std::string& ext : extensions) {
-        const std::string target = dir + base + "." + ext;
-        if (!WriteDraftFile(draft, ext, target)) {
-            err << path << ": writing " << target << " failed: "
-                << Cp1252ToUtf8(draft.errorString) << "\n";
-            return false;
-        }
-        if (std::filesystem::exists(target)) out << path << " -> " << target << "\n";
-    }
-    return true;
+    options.PromptForOverwrite = true;
+    options.PromptForFilename = false;
+    // Companions are taken as found; --no-companions answers their dialog
+    // with every file unticked.
+    options.PromptForPat5Files = !request.withCompanions;
+    options.PromptforPTL = !request.withCompanions;
+    options.PromptForDESDescription = true;
+    options.PromptForDESPaletteFix = settings.desPaletteFix;
 }
 
 }  // namespace
@@ -115,10 +108,28 @@ int DumpCommand(const std::string& file, bool withCompanions, const CliSettings&
 
 int ConvertCommand(const ConvertRequest& request, const CliSettings& settings, std::ostream& out,
                    std::ostream& err) {
-    bool allOk = true;
-    for (const std::string& file : request.files)
-        if (!convertOne(file, request, settings, out, err)) allOk = false;
-    return allOk ? 0 : 1;
+    JobList list;
+    CliBatchQuestions questions(settings, err, request.overwrite, request.withCompanions);
+    CurrentEntry current(list, questions);
+    WrittenFiles written(out);
+    Host host(questions, &current);
+    configureBatch(host.options, request, settings);
+
+    for (const std::string& file : request.files) {
+        questions.setCurrentFile(absolutePath(file));
+        AddFile(list, file, host.options, questions);
+    }
+    list.resort();
+
+    // A failed write ends the driver's batch with that entry on top; it has
+    // been reported, so it leaves the list and the rest goes on.
+    ConvertFiles(list, host, questions, &written);
+    while (!list.empty()) {
+        questions.markFailed();
+        list.remove(1);
+        ConvertFiles(list, host, questions, &written);
+    }
+    return questions.failed() ? 1 : 0;
 }
 
 }  // namespace korvane

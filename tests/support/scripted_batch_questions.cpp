@@ -37,7 +37,9 @@ void ScriptedBatchQuestions::confirmPat5(CompanionDialogModel& dialog) {
     runCompanion(dialog, "Pat5");
 }
 
-void ScriptedBatchQuestions::confirmPTL(CompanionDialogModel& dialog) { runCompanion(dialog, "PTL"); }
+void ScriptedBatchQuestions::confirmPTL(CompanionDialogModel& dialog) {
+    runCompanion(dialog, "PTL");
+}
 
 std::vector<std::string> ScriptedBatchQuestions::boxTitles() const {
     std::vector<std::string> titles;

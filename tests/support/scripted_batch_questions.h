@@ -17,7 +17,7 @@
 namespace korvane::test {
 
 class ScriptedBatchQuestions : public BatchQuestions {
-public:
+  public:
     using FilenameScript = std::function<void(OutputFilenameModel&)>;
     using CompanionScript = std::function<void(CompanionDialogModel&)>;
 
@@ -62,7 +62,7 @@ public:
     std::vector<std::string> boxTitles() const;
     std::vector<std::string> boxTexts() const;
 
-private:
+  private:
     void runCompanion(CompanionDialogModel& dialog, const char* kind);
 };
 

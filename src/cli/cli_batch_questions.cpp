@@ -1,0 +1,111 @@
+#include "cli/cli_batch_questions.h"
+
+#include "batch/companion_dialog_model.h"
+#include "batch/help_contexts.h"
+#include "batch/output_filename_model.h"
+#include "cli/json_dump.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr const char* kWritingTitle = "Error writing ";
+
+bool startsWith(const std::string& text, const std::string& prefix) {
+    return text.rfind(prefix, 0) == 0;
+}
+
+// Messages after which a file, or one output file, was not converted.
+bool meansFailure(const MessageBox& box) {
+    return box.helpContext == help::kConversionFailed ||
+           box.helpContext == help::kUnsupportedFormat || box.title == "Error deleting file" ||
+           box.text == "Output directory does not exist, skipping file";
+}
+
+// File names are UTF-8 already; texts from draft files are Windows-1252.
+std::string displayText(std::string text) {
+    for (char& c : text)
+        if (c == '\r') c = ' ';
+    return IsValidUtf8(text) ? text : Cp1252ToUtf8(text);
+}
+
+}  // namespace
+
+void CliBatchQuestions::setCurrentFile(const std::string& path) {
+    current_ = path;
+    readerQuestions_.setCurrentFile(path);
+}
+
+void CliBatchQuestions::print(const std::string& text) {
+    err_ << current_ << ": " << displayText(text) << "\n";
+}
+
+MsgResult CliBatchQuestions::messageBox(const MessageBox& box) {
+    if (box.helpContext == help::kReplaceExisting) {
+        if (overwrite_) return MsgResult::Yes;
+        const std::string target = box.text.substr(0, box.text.find('\r'));
+        print(target + " already exists; not replaced (use --overwrite to replace it)");
+        failed_ = true;
+        return MsgResult::Cancel;
+    }
+    if (meansFailure(box)) failed_ = true;
+    if (startsWith(box.title, kWritingTitle))
+        print("writing " + box.title.substr(std::string(kWritingTitle).size()) +
+              " failed: " + box.text);
+    else
+        print(box.text);
+    switch (box.buttons) {
+        case MsgButtons::Ok:
+            return MsgResult::Ok;
+        case MsgButtons::YesNo:
+            return MsgResult::No;
+        case MsgButtons::YesNoCancel:
+            return MsgResult::Cancel;
+    }
+    return MsgResult::Cancel;
+}
+
+std::optional<int> CliBatchQuestions::chooseDraft(const std::string& message,
+                                                  const std::vector<std::string>& descriptions) {
+    const auto chosen = readerQuestions_.chooseDraft(message, descriptions);
+    if (!chosen) {
+        print("no draft chosen, file not converted");
+        failed_ = true;
+    }
+    return chosen;
+}
+
+DescriptionAnswer CliBatchQuestions::editDescription(const std::string& outputFileName,
+                                                     const std::string& description) {
+    return readerQuestions_.editDescription(outputFileName, description);
+}
+
+PaletteFixAnswer CliBatchQuestions::askPaletteFix(const ColorData& entry1,
+                                                  const ColorData& entry16) {
+    return readerQuestions_.askPaletteFix(entry1, entry16);
+}
+
+FileDialogAnswer CliBatchQuestions::chooseFiles(const FileDialogRequest&) {
+    return FileDialogAnswer{};  // cancelled: the command line names its files itself
+}
+
+void CliBatchQuestions::askOutputFilename(OutputFilenameModel& dialog) {
+    dialog.cancel();
+}
+
+void CliBatchQuestions::confirmCompanions(CompanionDialogModel& dialog) {
+    dialog.activate();
+    if (!withCompanions_)
+        for (int i = 0; i < dialog.rowCount(); ++i) dialog.setChecked(i, false);
+    dialog.ok();
+}
+
+void CliBatchQuestions::confirmPat5(CompanionDialogModel& dialog) {
+    confirmCompanions(dialog);
+}
+
+void CliBatchQuestions::confirmPTL(CompanionDialogModel& dialog) {
+    confirmCompanions(dialog);
+}
+
+}  // namespace korvane

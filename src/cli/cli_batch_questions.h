@@ -1,0 +1,56 @@
+#pragma once
+// korvane-convert's answers to the questions of a conversion batch. Nothing
+// is asked: an existing output is replaced only with --overwrite, companion
+// files are taken as found (or none with --no-companions), and every message
+// goes to stderr after the path of the input it concerns. Messages that mean
+// a file was not converted mark the run as failed.
+
+#include <ostream>
+#include <string>
+
+#include "batch/batch_questions.h"
+#include "cli/cli_questions.h"
+
+namespace korvane {
+
+class CliBatchQuestions : public BatchQuestions {
+  public:
+    CliBatchQuestions(const CliSettings& settings, std::ostream& err, bool overwrite,
+                      bool withCompanions)
+        : readerQuestions_(settings, err),
+          err_(err),
+          overwrite_(overwrite),
+          withCompanions_(withCompanions) {}
+
+    // The input whose messages follow.
+    void setCurrentFile(const std::string& path);
+    const std::string& currentFile() const { return current_; }
+    // True once any file was not converted.
+    bool failed() const { return failed_; }
+    void markFailed() { failed_ = true; }
+
+    MsgResult messageBox(const MessageBox& box) override;
+    std::optional<int> chooseDraft(const std::string& message,
+                                   const std::vector<std::string>& descriptions) override;
+    DescriptionAnswer editDescription(const std::string& outputFileName,
+                                      const std::string& description) override;
+    PaletteFixAnswer askPaletteFix(const ColorData& entry1, const ColorData& entry16) override;
+
+    FileDialogAnswer chooseFiles(const FileDialogRequest& request) override;
+    void askOutputFilename(OutputFilenameModel& dialog) override;
+    void confirmPat5(CompanionDialogModel& dialog) override;
+    void confirmPTL(CompanionDialogModel& dialog) override;
+
+  private:
+    void confirmCompanions(CompanionDialogModel& dialog);
+    void print(const std::string& text);
+
+    CliQuestions readerQuestions_;
+    std::ostream& err_;
+    bool overwrite_;
+    bool withCompanions_;
+    std::string current_;
+    bool failed_ = false;
+};
+
+}  // namespace korvane

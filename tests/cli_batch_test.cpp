@@ -1,0 +1,111 @@
+// korvane-convert --to through the conversion batch: what it prints, how it
+// answers the batch's questions, and its exit status.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "batch/companion_dialog_model.h"
+#include "cli/cli_batch_questions.h"
+#include "support/test_support.h"
+
+using namespace korvane;
+using namespace korvane::test;
+
+namespace {
+int convert(const std::string& args, std::string* out = nullptr, std::string* err = nullptr) {
+    return runCommand(shellQuote(KORVANE_CONVERT) + " " + args, out, err);
+}
+}  // namespace
+
+TEST(CliBatch, PrintsEachOutputAndConvertsAFileNamedTwiceOnce) {
+    TempDir in, out;
+    writeFile(in.file("b.wv"), readFile(fixture("wv_full.wv")));
+    writeFile(in.file("a.wv"), readFile(fixture("wv_empty.wv")));
+    std::string stdoutText, err;
+    const std::string args = "--to wv -o " + shellQuote(out.path()) + " " +
+                             shellQuote(in.file("b.wv")) + " " + shellQuote(in.file("a.wv")) + " " +
+                             shellQuote(in.file("b.wv"));
+    ASSERT_EQ(convert(args, &stdoutText, &err), 0) << err;
+    EXPECT_EQ(stdoutText, in.file("a.wv") + " -> " + out.file("a.WV") + "\n" + in.file("b.wv") +
+                              " -> " + out.file("b.WV") + "\n");
+    EXPECT_EQ(err, "");
+}
+
+TEST(CliBatch, AnExistingOutputInAnyLetterCaseIsReplacedOnlyWithOverwrite) {
+    TempDir in, out;
+    writeFile(in.file("lace.wv"), readFile(fixture("wv_full.wv")));
+    writeFile(out.file("LACE.wv"), "keep me");
+    const std::string args =
+        "-o " + shellQuote(out.path()) + " --to wv " + shellQuote(in.file("lace.wv"));
+    std::string err;
+    EXPECT_EQ(convert(args, nullptr, &err), 1);
+    EXPECT_EQ(err, in.file("lace.wv") + ": " + out.file("LACE.wv") +
+                       " already exists; not replaced (use --overwrite to replace it)\n");
+    EXPECT_EQ(readFile(out.file("LACE.wv")), "keep me");
+
+    std::string stdoutText;
+    EXPECT_EQ(convert("--overwrite " + args, &stdoutText, &err), 0) << err;
+    EXPECT_EQ(stdoutText, in.file("lace.wv") + " -> " + out.file("LACE.wv") + "\n");
+    EXPECT_EQ(readFile(out.file("LACE.wv")), readFile(fixture("wv_full.wv")));
+    EXPECT_FALSE(fileExists(out.file("lace.WV")));
+}
+
+TEST(CliBatch, AFailedWriteIsReportedAndTheRestGoesOn) {
+    TempDir in, out;
+    for (const char* n : {"a.wv", "b.wv", "c.wv"})
+        writeFile(in.file(n), readFile(fixture("wv_full.wv")));
+    std::filesystem::create_directory(out.file("b.WV"));
+    std::string err;
+    const std::string args = "--to wv -o " + shellQuote(out.path()) + " " +
+                             shellQuote(in.file("a.wv")) + " " + shellQuote(in.file("b.wv")) + " " +
+                             shellQuote(in.file("c.wv"));
+    EXPECT_EQ(convert(args, nullptr, &err), 1);
+    EXPECT_EQ(err, in.file("b.wv") + ": writing b.WV failed: Path/File access error\n");
+    EXPECT_TRUE(fileExists(out.file("a.WV")));
+    EXPECT_TRUE(fileExists(out.file("c.WV")));
+}
+
+TEST(CliBatch, OutputsThatCannotBeWrittenAreNamed) {
+    TempDir in, out;
+    writeFile(in.file("a.wv"), readFile(fixture("wv_full.wv")));
+    std::string err;
+    EXPECT_EQ(
+        convert("--to wv -o " + shellQuote(out.file("missing")) + " " + shellQuote(in.file("a.wv")),
+                nullptr, &err),
+        1);
+    EXPECT_EQ(err, in.file("a.wv") + ": Output directory does not exist, skipping file\n");
+
+    writeFile(out.file("a.WV"), "old");
+    ::chmod(out.file("a.WV").c_str(), 0444);
+    EXPECT_EQ(convert("--overwrite --to wv -o " + shellQuote(out.path()) + " " +
+                          shellQuote(in.file("a.wv")),
+                      nullptr, &err),
+              1);
+    EXPECT_EQ(err, in.file("a.wv") + ": Error: Permission denied\n");
+    EXPECT_EQ(readFile(out.file("a.WV")), "old");
+}
+
+TEST(CliBatch, CompanionDialogAnswers) {
+    TempDir dir;
+    writeFile(dir.file("a.pwe"), "");
+    writeFile(dir.file("a.ptl"), "");
+    for (bool withCompanions : {true, false}) {
+        CliSettings settings;
+        std::ostringstream err;
+        CliBatchQuestions q(settings, err, false, withCompanions);
+        Options options;
+        CompanionDialogModel dialog(CompanionDialogKind::Pat5, options, q);
+        dialog.SetupForm(dir.file("a.pwa"));
+        q.confirmPat5(dialog);
+        EXPECT_TRUE(dialog.hidden());
+        EXPECT_FALSE(dialog.boolCanceled);
+        EXPECT_EQ(dialog.strPWAName, dir.file("a.pwa"));
+        EXPECT_EQ(dialog.strPWEName, withCompanions ? dir.file("a.pwe") : "");
+        EXPECT_EQ(dialog.strPTLName, withCompanions ? dir.file("a.ptl") : "");
+        EXPECT_EQ(err.str(), "");
+        EXPECT_FALSE(q.failed());
+    }
+}
