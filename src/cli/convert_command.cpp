@@ -71,8 +71,8 @@ bool convertOne(const std::string& input, const ConvertRequest& request,
     for (const std::string& ext : extensions) {
         const std::string target = dir + base + "." + ext;
         if (!WriteDraftFile(draft, ext, target)) {
-            err << path << ": writing " << target << " failed: "
-                << Cp1252ToUtf8(draft.errorString) << "\n";
+            err << path << ": writing " << target << " failed: " << Cp1252ToUtf8(draft.errorString)
+                << "\n";
             return false;
         }
         if (std::filesystem::exists(target)) out << path << " -> " << target << "\n";
