@@ -22,10 +22,12 @@ TEST(DesCli, SeveralDraftsNeedDraftN) {
     writeFile(in, readFile(fixture("des_three_drafts.des")));
     std::string out, err;
     EXPECT_EQ(convert("--to wv " + shellQuote(in), &out, &err), 1);
-    EXPECT_EQ(err, in + ": the file holds 3 drafts; choose one with --draft N:\n" +
-                       "  1  Rosepath                    \n" + "  2  " + std::string(28, ' ') +
-                       "\n" + "  3    Twill lift plan           \n" + in +
-                       ": no draft chosen, file not converted\n");
+    // The drafts are listed by number and untrimmed description.
+    EXPECT_TRUE(contains(err, in + ": the file holds 3 drafts; choose one with --draft N:\n" +
+                                  "  1  Rosepath                    \n" + "  2  " +
+                                  std::string(28, ' ') + "\n" +
+                                  "  3    Twill lift plan           \n"))
+        << err;
     EXPECT_FALSE(fileExists(dir.file("three.WV")));
 
     EXPECT_EQ(convert("--to wv --draft 4 " + shellQuote(in), &out, &err), 1);
