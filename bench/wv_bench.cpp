@@ -22,7 +22,8 @@ void makeDraft(WV_File& d, int ends) {
     d.weft.emplace();
     for (int i = 0; i < ends; ++i) {
         d.warp->Add(static_cast<uint8_t>(i % 32 + 1), static_cast<uint8_t>(i % 16));
-        d.weft->Add(static_cast<int32_t>(0x80000001u) | (1 << (i % 31)), static_cast<uint8_t>(i % 16));
+        d.weft->Add(static_cast<int32_t>(0x80000001u) | (1 << (i % 31)),
+                    static_cast<uint8_t>(i % 16));
     }
     d.hasTieUp = d.hasColorPalette = true;
     d.tieUp.emplace();

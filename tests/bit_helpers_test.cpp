@@ -1,10 +1,11 @@
 // Bit masks, colour scales and number conversions.
 
+#include "model/bit_helpers.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-#include "model/bit_helpers.h"
 #include "model/conversions.h"
 
 using namespace korvane;

@@ -43,8 +43,9 @@ TEST(CliDump, EdgeCasesThroughDump) {
     ASSERT_EQ(convert("--dump " + shellQuote(fixture("wv_long_description.wv")), &out), 0);
     EXPECT_NE(out.find("\"description\": \"" + std::string(300, 'x') + "\""), std::string::npos);
     ASSERT_EQ(convert("--dump " + shellQuote(fixture("wv_flags0f_zero_counts.wv")), &out), 0);
-    EXPECT_NE(out.find("\"hasTieUp\": true, \"description\": \"D\", \"notes\": \"N\", \"warp\": null"),
-              std::string::npos)
+    EXPECT_NE(
+        out.find("\"hasTieUp\": true, \"description\": \"D\", \"notes\": \"N\", \"warp\": null"),
+        std::string::npos)
         << out;
     for (const char* bad : {"wv_lower_signature.wv", "wv_version99.wv", "wv_version101.wv"}) {
         ASSERT_EQ(convert("--dump " + shellQuote(fixture(bad)), &out), 1) << bad;
@@ -64,9 +65,10 @@ TEST(CliConvert, WvToWvComesBackByteForByte) {
     TempDir outDir;
     writeFile(in.file("full.wv"), readFile(fixture("wv_full.wv")));
     std::string out, err;
-    ASSERT_EQ(convert("--to wv -o " + shellQuote(outDir.path()) + " " + shellQuote(in.file("full.wv")),
-                      &out, &err),
-              0)
+    ASSERT_EQ(
+        convert("--to wv -o " + shellQuote(outDir.path()) + " " + shellQuote(in.file("full.wv")),
+                &out, &err),
+        0)
         << err;
     EXPECT_EQ(readFile(outDir.file("full.WV")), readFile(fixture("wv_full.wv")));
 }
@@ -117,5 +119,7 @@ TEST(CliDump, ErrorTextKeepsUtf8FileNames) {
     TempDir dir;
     std::string out;
     EXPECT_EQ(convert("--dump " + shellQuote(dir.file("d\xc3\xa9j\xc3\xa0.wv")), &out), 1);
-    EXPECT_EQ(out, "{\"errorNumber\": 32768, \"errorString\": \"D\xc3\xa9J\xc3\xa0.WV could not be opened.\"}\n");
+    EXPECT_EQ(out,
+              "{\"errorNumber\": 32768, \"errorString\": \"D\xc3\xa9J\xc3\xa0.WV could not be "
+              "opened.\"}\n");
 }

@@ -64,13 +64,15 @@ TEST(FormatTable, NamesAndCodes) {
 
 TEST(FormatTable, InputExtensionsInAnyCase) {
     const std::pair<const char*, const char*> keys[] = {
-        {"wv", "WV1"}, {"WIF", "WIF"}, {"Pwv", "PWV"}, {"pwa", "PWA"},
-        {"PWE", "PWE"}, {"des", "DES"}, {"PCL", ""},   {"PTL", ""}, {"TXT", ""},
+        {"wv", "WV1"},  {"WIF", "WIF"}, {"Pwv", "PWV"}, {"pwa", "PWA"}, {"PWE", "PWE"},
+        {"des", "DES"}, {"PCL", ""},    {"PTL", ""},    {"TXT", ""},
     };
     for (const auto& [ext, key] : keys) {
         EXPECT_EQ(ImageKeyOfExtension(ext), key) << ext;
         EXPECT_EQ(InputKindOfExtension(ext).has_value(), *key != '\0') << ext;
     }
     EXPECT_STREQ(kAddFileDefaultExt, "WV");
-    EXPECT_EQ(std::string(kAddFileFilter).rfind("All Weaving Files|*.DES;*.PWA;*.PWE;*.PWV;*.WIF;*.WV|", 0), 0u);
+    EXPECT_EQ(std::string(kAddFileFilter)
+                  .rfind("All Weaving Files|*.DES;*.PWA;*.PWE;*.PWV;*.WIF;*.WV|", 0),
+              0u);
 }

@@ -147,9 +147,10 @@ TEST(WvFormat, StatusTextsWhileWriting) {
     d.warp->Add(1, 1);
     d.hasNotes = true;
     ASSERT_TRUE(d.saveWV1(dir.file("LACE.WV")));
-    EXPECT_EQ(status.shown, (std::vector<std::string>{"Writing Warp (LACE.WV) -- Converting LACE.WV",
-                                                      "Writing Weaving description (LACE.WV) -- Converting LACE.WV",
-                                                      "Converting LACE.WV"}));
+    EXPECT_EQ(status.shown, (std::vector<std::string>{
+                                "Writing Warp (LACE.WV) -- Converting LACE.WV",
+                                "Writing Weaving description (LACE.WV) -- Converting LACE.WV",
+                                "Converting LACE.WV"}));
 }
 
 TEST(WvFormat, WriteFailuresLeaveNoFileAndKeepTheOldOne) {
@@ -175,9 +176,8 @@ TEST(WvFormat, WriteFailuresLeaveNoFileAndKeepTheOldOne) {
 TEST(WvFormat, HugeTextIsBoundedAndTheNextSectionStillReads) {
     TempDir dir;
     const size_t huge = (1u << 20) + 10;
-    writeFile(dir.file("huge.wv"),
-              header(0, 0, 0, 0, 0x06) + std::string(huge, 'd') + std::string(1, '\0') + "N" +
-                  std::string(1, '\0'));
+    writeFile(dir.file("huge.wv"), header(0, 0, 0, 0, 0x06) + std::string(huge, 'd') +
+                                       std::string(1, '\0') + "N" + std::string(1, '\0'));
     WV_File d;
     ASSERT_TRUE(d.loadWV1(dir.file("huge.wv")));
     EXPECT_EQ(d.description.size(), 1u << 20);

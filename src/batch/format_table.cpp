@@ -20,7 +20,7 @@ struct InputType {
 };
 
 const InputType kInputTypes[] = {
-    {"WV", "WV1", InputKind::WV},    {"WIF", "WIF", InputKind::WIF}, {"PWV", "PWV", InputKind::PWV},
+    {"WV", "WV1", InputKind::WV},   {"WIF", "WIF", InputKind::WIF}, {"PWV", "PWV", InputKind::PWV},
     {"PWA", "PWA", InputKind::PWA}, {"PWE", "PWE", InputKind::PWE}, {"DES", "DES", InputKind::DES},
 };
 
@@ -64,7 +64,9 @@ std::vector<std::string> OutputExtensions(int16_t code) {
     }
 }
 
-std::vector<int16_t> ChoosableFormatCodes() { return {kFormatDES, kFormatPatternland, kFormatWV, kFormatWIF}; }
+std::vector<int16_t> ChoosableFormatCodes() {
+    return {kFormatDES, kFormatPatternland, kFormatWV, kFormatWIF};
+}
 
 std::optional<InputKind> InputKindOfExtension(const std::string& ext) {
     const InputType* t = findInput(ext);

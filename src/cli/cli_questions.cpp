@@ -29,8 +29,7 @@ std::optional<int> CliQuestions::chooseDraft(const std::string&,
         err_ << current_ << ": there is no draft " << *settings_.draft << "; the file holds "
              << count << " drafts:\n";
     else
-        err_ << current_ << ": the file holds " << count
-             << " drafts; choose one with --draft N:\n";
+        err_ << current_ << ": the file holds " << count << " drafts; choose one with --draft N:\n";
     for (int i = 0; i < count; ++i)
         err_ << "  " << (i + 1) << "  " << Cp1252ToUtf8(descriptions[static_cast<size_t>(i)])
              << "\n";

@@ -11,12 +11,12 @@
 namespace korvane {
 
 struct CliSettings {
-    std::optional<int> draft;  // --draft N
+    std::optional<int> draft;    // --draft N
     bool desPaletteFix = false;  // --des-palette-fix
 };
 
 class CliQuestions : public Questions {
-public:
+  public:
     CliQuestions(const CliSettings& settings, std::ostream& err) : settings_(settings), err_(err) {}
 
     // Prefix for the messages of the file being worked on.
@@ -29,7 +29,7 @@ public:
                                       const std::string& description) override;
     PaletteFixAnswer askPaletteFix(const ColorData& entry1, const ColorData& entry16) override;
 
-private:
+  private:
     const CliSettings& settings_;
     std::ostream& err_;
     std::string current_;

@@ -25,7 +25,9 @@ void appendUtf8(std::string& out, unsigned cp) {
     }
 }
 
-const char* boolText(bool b) { return b ? "true" : "false"; }
+const char* boolText(bool b) {
+    return b ? "true" : "false";
+}
 }  // namespace
 
 std::string Cp1252ToUtf8(const std::string& bytes) {
@@ -90,7 +92,8 @@ std::string DraftToJson(const WV_File& d) {
         j += "[";
         bool first = true;
         for (const WarpData& e : *d.warp) {
-            j += (first ? "[" : ", [") + std::to_string(e.harness) + ", " + std::to_string(e.color) + "]";
+            j += (first ? "[" : ", [") + std::to_string(e.harness) + ", " +
+                 std::to_string(e.color) + "]";
             first = false;
         }
         j += "]";
@@ -102,7 +105,8 @@ std::string DraftToJson(const WV_File& d) {
         j += "[";
         bool first = true;
         for (const WeftData& p : *d.weft) {
-            j += (first ? "[" : ", [") + std::to_string(p.harness) + ", " + std::to_string(p.color) + "]";
+            j += (first ? "[" : ", [") + std::to_string(p.harness) + ", " +
+                 std::to_string(p.color) + "]";
             first = false;
         }
         j += "]";

@@ -15,12 +15,12 @@
 namespace korvane {
 
 class FormatFailure : public std::runtime_error {
-public:
+  public:
     explicit FormatFailure(const std::string& message) : std::runtime_error(message) {}
 };
 
 class CanceledFailure : public std::runtime_error {
-public:
+  public:
     CanceledFailure() : std::runtime_error("Canceled") {}
 };
 

@@ -9,10 +9,14 @@ namespace {
 constexpr uint32_t kBit31 = 0x80000000u;
 constexpr uint16_t kBit15 = 0x8000u;
 
-uint32_t mask32(int16_t n) { return (n >= 0 && n <= 30) ? (1u << n) : kBit31; }
+uint32_t mask32(int16_t n) {
+    return (n >= 0 && n <= 30) ? (1u << n) : kBit31;
+}
 }  // namespace
 
-bool IsBitSet(int16_t n, int32_t v) { return (static_cast<uint32_t>(v) & mask32(n)) != 0; }
+bool IsBitSet(int16_t n, int32_t v) {
+    return (static_cast<uint32_t>(v) & mask32(n)) != 0;
+}
 
 int32_t SetBit32(int16_t n, int32_t v) {
     return static_cast<int32_t>(static_cast<uint32_t>(v) | mask32(n));
@@ -31,9 +35,13 @@ int16_t HighWordOfMask(int32_t v) {
     return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint32_t>(v) >> 16));
 }
 
-uint8_t LowByteOf(int16_t v) { return static_cast<uint8_t>(static_cast<uint16_t>(v) & 0xFFu); }
+uint8_t LowByteOf(int16_t v) {
+    return static_cast<uint8_t>(static_cast<uint16_t>(v) & 0xFFu);
+}
 
-uint8_t HighByteOf(int16_t v) { return static_cast<uint8_t>(static_cast<uint16_t>(v) >> 8); }
+uint8_t HighByteOf(int16_t v) {
+    return static_cast<uint8_t>(static_cast<uint16_t>(v) >> 8);
+}
 
 uint8_t DacToByte(int32_t v) {
     const int32_t r = v * 4 + v / 16;
@@ -41,7 +49,9 @@ uint8_t DacToByte(int32_t v) {
     return static_cast<uint8_t>(r);
 }
 
-uint8_t ByteToDac(uint8_t v) { return static_cast<uint8_t>(std::lround(v * 16.0 / 65.0)); }
+uint8_t ByteToDac(uint8_t v) {
+    return static_cast<uint8_t>(std::lround(v * 16.0 / 65.0));
+}
 
 uint8_t WordToByte(int32_t v) {
     const int32_t r = (v - v % 256) / 256;

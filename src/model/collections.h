@@ -12,7 +12,7 @@ namespace korvane {
 
 template <typename T>
 class Collection {
-public:
+  public:
     T& Item(int64_t position) {
         check(position);
         return items_[static_cast<size_t>(position - 1)];
@@ -29,7 +29,7 @@ public:
     auto begin() const { return items_.begin(); }
     auto end() const { return items_.end(); }
 
-protected:
+  protected:
     void check(int64_t position) const {
         if (position < 1 || position > static_cast<int64_t>(items_.size()))
             throw std::out_of_range("collection position out of range");
@@ -39,7 +39,7 @@ protected:
 
 // Warp ends in end order. Starts empty.
 class WarpCol : public Collection<WarpData> {
-public:
+  public:
     WarpData& Add(uint8_t harness, uint8_t color) {
         items_.push_back(WarpData{harness, color});
         return items_.back();
@@ -53,7 +53,7 @@ public:
 
 // Weft picks in pick order. Starts empty.
 class WeftCol : public Collection<WeftData> {
-public:
+  public:
     WeftData& Add(int32_t harness, uint8_t color) {
         items_.push_back(WeftData{harness, color});
         return items_.back();
@@ -67,18 +67,18 @@ public:
 
 // Always 64 treadles, treadle i at position i, all masks 0 when created.
 class TieUpCol : public Collection<TieUpData> {
-public:
+  public:
     static constexpr int kTreadles = 64;
     TieUpCol() { items_.resize(kTreadles); }
 };
 
 // Always 256 colours, created with the default palette.
 class ColorCol : public Collection<ColorData> {
-public:
+  public:
     static constexpr int kColors = 256;
     ColorCol() { FillDefaultPalette(); }
 
-private:
+  private:
     void FillDefaultPalette();
 };
 

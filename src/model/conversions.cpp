@@ -26,12 +26,20 @@ T toRange(double v, double lo, double hi) {
     return static_cast<T>(r);
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 }  // namespace
 
-uint8_t ToByte(double v) { return toRange<uint8_t>(v, 0, 255); }
-int16_t ToInt16(double v) { return toRange<int16_t>(v, -32768, 32767); }
-int32_t ToInt32(double v) { return toRange<int32_t>(v, -2147483648.0, 2147483647.0); }
+uint8_t ToByte(double v) {
+    return toRange<uint8_t>(v, 0, 255);
+}
+int16_t ToInt16(double v) {
+    return toRange<int16_t>(v, -32768, 32767);
+}
+int32_t ToInt32(double v) {
+    return toRange<int32_t>(v, -2147483648.0, 2147483647.0);
+}
 
 double LeadingNumber(std::string_view text) {
     size_t i = 0;

@@ -10,7 +10,9 @@ void WV_File::setDescription(const std::string& text) {
     description = text.substr(0, kMaxDescription);
 }
 
-void WV_File::setNotes(const std::string& text) { notes = text.substr(0, kMaxNotes); }
+void WV_File::setNotes(const std::string& text) {
+    notes = text.substr(0, kMaxNotes);
+}
 
 void WV_File::setError(int32_t number, const std::string& text) {
     errorNumber = number;

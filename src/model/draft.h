@@ -13,7 +13,7 @@
 namespace korvane {
 
 class WV_File {
-public:
+  public:
     static constexpr size_t kMaxDescription = 255;
     static constexpr size_t kMaxNotes = 5119;
 
@@ -67,7 +67,7 @@ public:
     // Sets errorNumber and errorString.
     void setError(int32_t number, const std::string& text);
 
-private:
+  private:
     Host ownHost_;
     Host* host_;
 };

@@ -54,7 +54,7 @@ struct PaletteFixAnswer {
 
 // The questions a reader or writer may ask. Every answer blocks until given.
 class Questions {
-public:
+  public:
     virtual ~Questions() = default;
     virtual MsgResult messageBox(const MessageBox& box) = 0;
     // Draft choice of a DES file with several drafts: the message and the
@@ -72,7 +72,7 @@ public:
 // Answers every question without asking: OK, No or Cancel for message boxes,
 // the first draft, the description cut to its limit, the palette unchanged.
 class SilentQuestions : public Questions {
-public:
+  public:
     MsgResult messageBox(const MessageBox& box) override;
     std::optional<int> chooseDraft(const std::string&, const std::vector<std::string>&) override;
     DescriptionAnswer editDescription(const std::string&, const std::string&) override;
@@ -81,14 +81,14 @@ public:
 
 // Where the status line is shown. show() also lets the window react.
 class StatusSink {
-public:
+  public:
     virtual ~StatusSink() = default;
     virtual void show(const std::string& panelText) = 0;
 };
 
 // The program as the core sees it.
 class Host {
-public:
+  public:
     Host();
     Host(Questions& questions, StatusSink* status);
     Host(const Host&) = delete;
@@ -104,7 +104,7 @@ public:
     void setQuestions(Questions& q) { questions_ = &q; }
     void setStatusSink(StatusSink* s) { status_ = s; }
 
-private:
+  private:
     SilentQuestions silent_;
     Questions* questions_;
     StatusSink* status_ = nullptr;

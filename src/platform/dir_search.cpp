@@ -11,7 +11,9 @@ namespace korvane {
 
 namespace {
 
-std::string dirOrCurrent(const std::string& dir) { return dir.empty() ? "." : dir; }
+std::string dirOrCurrent(const std::string& dir) {
+    return dir.empty() ? "." : dir;
+}
 
 bool isRegular(const std::string& path) {
     struct stat st {};

@@ -28,11 +28,12 @@ int32_t fileErrorFromErrno(int err, bool parentMissing = false);
 
 // Thrown by the file layer; a reader or writer turns it into its error fields.
 class FileError : public std::runtime_error {
-public:
-    explicit FileError(int32_t number) : std::runtime_error(fileErrorText(number)), number_(number) {}
+  public:
+    explicit FileError(int32_t number)
+        : std::runtime_error(fileErrorText(number)), number_(number) {}
     int32_t number() const { return number_; }
 
-private:
+  private:
     int32_t number_;
 };
 

@@ -10,7 +10,7 @@
 namespace korvane {
 
 class InputFile {
-public:
+  public:
     // Opens an ordinary file for reading; anything else (a directory, a device,
     // a pipe) is a path/file access error.
     explicit InputFile(const std::string& path);
@@ -34,7 +34,7 @@ public:
     // at most maxKeep of them are kept, the rest are passed over.
     std::string readZeroTerminated(size_t maxKeep = SIZE_MAX);
 
-private:
+  private:
     void fill(int64_t position);
 
     int fd_ = -1;

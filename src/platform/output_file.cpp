@@ -24,7 +24,9 @@ void OutputFile::write(const void* data, size_t count) {
     position_ += static_cast<int64_t>(count);
 }
 
-void OutputFile::writeByte(uint8_t b) { write(&b, 1); }
+void OutputFile::writeByte(uint8_t b) {
+    write(&b, 1);
+}
 
 void OutputFile::writeU16(uint16_t v) {
     const uint8_t b[2] = {static_cast<uint8_t>(v & 0xFF), static_cast<uint8_t>(v >> 8)};
@@ -40,33 +42,66 @@ void OutputFile::writeU32(uint32_t v) {
 
 namespace {
 
-// Removes the temporary file unless it was renamed.
+// The temporary file beside the target. Where the system allows it the file
+// has no name while it is written (O_TMPFILE), so a process killed in the
+// middle leaves nothing behind; it gets a hidden name just before it is
+// renamed over the target. Elsewhere it is a hidden named file from the start.
+// The temporary is removed unless it was renamed.
 class TempFile {
-public:
-    explicit TempFile(const std::string& target) {
-        std::string dir = parentDirectory(target);
-        std::string templ = (dir == "/" ? std::string("/") : dir + "/") + "." +
-                            lastComponent(target) + ".korvane-XXXXXX";
-        name_.assign(templ.begin(), templ.end());
-        name_.push_back('\0');
-        fd_ = ::mkostemp(name_.data(), O_CLOEXEC);
+  public:
+    explicit TempFile(const std::string& target) : target_(target) {
+        const std::string dir = parentDirectory(target);
+        prefix_ =
+            (dir == "/" ? std::string("/") : dir + "/") + "." + lastComponent(target) + ".korvane-";
+        if (::access("/proc/self/fd", X_OK) == 0) {
+            fd_ = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+            if (fd_ >= 0) return;
+            if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+                throwFileError(errno, target);
+        }
+        std::vector<char> templ(prefix_.begin(), prefix_.end());
+        templ.insert(templ.end(), {'X', 'X', 'X', 'X', 'X', 'X', '\0'});
+        fd_ = ::mkostemp(templ.data(), O_CLOEXEC);
         if (fd_ < 0) throwFileError(errno, target);
+        name_ = templ.data();
     }
     ~TempFile() {
         if (fd_ >= 0) ::close(fd_);
-        if (!renamed_) ::unlink(name_.data());
+        if (!name_.empty() && !renamed_) ::unlink(name_.c_str());
     }
     int fd() const { return fd_; }
-    const char* name() const { return name_.data(); }
+
+    // Gives an unnamed temporary its hidden name.
+    void giveName() {
+        if (!name_.empty()) return;
+        const std::string proc = "/proc/self/fd/" + std::to_string(fd_);
+        static unsigned counter = 0;
+        for (int attempt = 0; attempt < 1000; ++attempt) {
+            const std::string name =
+                prefix_ + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+            if (::linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+                name_ = name;
+                return;
+            }
+            if (errno != EEXIST) throwFileError(errno, target_);
+        }
+        throw FileError(kPathFileAccessError);
+    }
     void closeFile() {
         const int fd = fd_;
         fd_ = -1;
         if (::close(fd) != 0 && errno != EINTR) throw FileError(fileErrorFromErrno(errno));
     }
-    void markRenamed() { renamed_ = true; }
+    // Renames the temporary over the target.
+    void renameOver() {
+        if (::rename(name_.c_str(), target_.c_str()) != 0) throwFileError(errno, target_);
+        renamed_ = true;
+    }
 
-private:
-    std::vector<char> name_;
+  private:
+    std::string target_;
+    std::string prefix_;
+    std::string name_;
     int fd_ = -1;
     bool renamed_ = false;
 };
@@ -117,9 +152,9 @@ void OutputFile::commit() {
     if (::fchmod(temp.fd(), 0666 & ~currentUmask()) != 0)
         throw FileError(fileErrorFromErrno(errno));
     if (::fsync(temp.fd()) != 0 && errno != EINVAL) throw FileError(fileErrorFromErrno(errno));
+    temp.giveName();
     temp.closeFile();
-    if (::rename(temp.name(), target_.c_str()) != 0) throwFileError(errno, target_);
-    temp.markRenamed();
+    temp.renameOver();
 }
 
 }  // namespace korvane

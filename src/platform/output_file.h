@@ -11,7 +11,7 @@
 namespace korvane {
 
 class OutputFile {
-public:
+  public:
     explicit OutputFile(std::string targetPath);
     ~OutputFile() = default;
     OutputFile(const OutputFile&) = delete;
@@ -35,7 +35,7 @@ public:
 
     const std::string& path() const { return target_; }
 
-private:
+  private:
     std::string target_;
     std::string bytes_;
     int64_t position_ = 0;

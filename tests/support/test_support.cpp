@@ -28,7 +28,9 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, ec);
 }
 
-std::string TempDir::file(const std::string& name) const { return path_ + "/" + name; }
+std::string TempDir::file(const std::string& name) const {
+    return path_ + "/" + name;
+}
 
 Bytes& Bytes::u8(uint8_t v) {
     data_.push_back(static_cast<char>(v));
@@ -38,7 +40,9 @@ Bytes& Bytes::u8s(std::initializer_list<int> values) {
     for (int v : values) u8(static_cast<uint8_t>(v));
     return *this;
 }
-Bytes& Bytes::u16(uint16_t v) { return u8(v & 0xFF).u8(v >> 8); }
+Bytes& Bytes::u16(uint16_t v) {
+    return u8(v & 0xFF).u8(v >> 8);
+}
 Bytes& Bytes::i32(int32_t v) {
     const auto u = static_cast<uint32_t>(v);
     return u8(u & 0xFF).u8((u >> 8) & 0xFF).u8((u >> 16) & 0xFF).u8(u >> 24);
@@ -47,7 +51,9 @@ Bytes& Bytes::text(const std::string& s) {
     data_ += s;
     return *this;
 }
-Bytes& Bytes::zeros(size_t n) { return fill(n, 0); }
+Bytes& Bytes::zeros(size_t n) {
+    return fill(n, 0);
+}
 Bytes& Bytes::fill(size_t n, uint8_t v) {
     data_.append(n, static_cast<char>(v));
     return *this;
@@ -67,9 +73,13 @@ std::string readFile(const std::string& path) {
     return s.str();
 }
 
-bool fileExists(const std::string& path) { return std::filesystem::exists(path); }
+bool fileExists(const std::string& path) {
+    return std::filesystem::exists(path);
+}
 
-std::string fixture(const std::string& name) { return std::string(KORVANE_FIXTURES) + "/" + name; }
+std::string fixture(const std::string& name) {
+    return std::string(KORVANE_FIXTURES) + "/" + name;
+}
 
 MsgResult ScriptedQuestions::messageBox(const MessageBox& box) {
     boxes.push_back(box);

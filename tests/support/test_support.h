@@ -14,20 +14,20 @@ namespace korvane::test {
 
 // A fresh directory, removed with everything in it at the end of the test.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     const std::string& path() const { return path_; }
     // path() + "/" + name
     std::string file(const std::string& name) const;
 
-private:
+  private:
     std::string path_;
 };
 
 // Builds a file's bytes field by field, little-endian.
 class Bytes {
-public:
+  public:
     Bytes& u8(uint8_t v);
     Bytes& u8s(std::initializer_list<int> values);
     Bytes& u16(uint16_t v);
@@ -38,7 +38,7 @@ public:
     const std::string& str() const { return data_; }
     size_t size() const { return data_.size(); }
 
-private:
+  private:
     std::string data_;
 };
 
@@ -50,15 +50,15 @@ std::string fixture(const std::string& name);
 
 // Collects every status panel text shown.
 class StatusRecorder : public StatusSink {
-public:
+  public:
     void show(const std::string& panelText) override { shown.push_back(panelText); }
     std::vector<std::string> shown;
 };
 
 // Answers questions from scripts and records what was asked.
 class ScriptedQuestions : public Questions {
-public:
-    std::deque<MsgResult> boxAnswers;          // default when empty: Ok / No / Cancel
+  public:
+    std::deque<MsgResult> boxAnswers;             // default when empty: Ok / No / Cancel
     std::deque<std::optional<int>> draftAnswers;  // default: 1
     std::deque<DescriptionAnswer> descriptionAnswers;
     std::deque<PaletteFixAnswer> paletteAnswers;

@@ -16,8 +16,8 @@
 
 #include "batch/path_helpers.h"
 #include "formats/format_guard.h"
-#include "model/error_codes.h"
 #include "model/draft.h"
+#include "model/error_codes.h"
 #include "platform/input_file.h"
 #include "platform/output_file.h"
 

@@ -1,0 +1,83 @@
+// Faults while writing: a full disk and a process killed in the middle. Each
+// leaves no partial output and the earlier output intact.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "model/draft.h"
+#include "support/test_support.h"
+
+using namespace korvane;
+using namespace korvane::test;
+
+namespace {
+// A .WV draft of 65535 ends and picks: about 450 KB.
+void writeBigDraft(const std::string& path) {
+    WV_File d;
+    d.numWarp = d.numWeft = 65535;
+    d.numHarness = 32;
+    d.warp.emplace();
+    d.weft.emplace();
+    for (int i = 0; i < 65535; ++i) {
+        d.warp->Add(static_cast<uint8_t>(i % 32 + 1), static_cast<uint8_t>(i % 16));
+        d.weft->Add(i, static_cast<uint8_t>(i % 16));
+    }
+    ASSERT_TRUE(d.saveWV1(path));
+}
+
+std::vector<std::string> namesIn(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+}  // namespace
+
+TEST(Faults, FullDiskLeavesTheOldOutputAndNoPartialFile) {
+    TempDir in, out;
+    writeBigDraft(in.file("big.wv"));
+    writeFile(out.file("big.WV"), "earlier output");
+    std::string err;
+    // A file-size limit makes the file system refuse the write as a full disk would.
+    const int status = runCommand("trap '' XFSZ; ulimit -f 8; " + shellQuote(KORVANE_CONVERT) +
+                                      " --to wv --overwrite -o " + shellQuote(out.path()) + " " +
+                                      shellQuote(in.file("big.wv")),
+                                  nullptr, &err);
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(err.find(in.file("big.wv")), std::string::npos) << err;
+    EXPECT_NE(err.find("Disk full"), std::string::npos) << err;
+    EXPECT_EQ(readFile(out.file("big.WV")), "earlier output");
+    EXPECT_EQ(namesIn(out.path()), std::vector<std::string>{"big.WV"});
+}
+
+TEST(Faults, KilledWhileWritingLeavesOldOrWholeOutput) {
+    TempDir in, out;
+    writeBigDraft(in.file("big.wv"));
+    const std::string whole = readFile(in.file("big.wv"));
+    const std::string target = out.file("big.WV");
+    for (int round = 0; round < 12; ++round) {
+        writeFile(target, "earlier output");
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            const std::string outDir = out.path();
+            const std::string input = in.file("big.wv");
+            ::execl(KORVANE_CONVERT, KORVANE_CONVERT, "--to", "wv", "--overwrite", "-o",
+                    outDir.c_str(), input.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::usleep(static_cast<useconds_t>(round * 2500));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        const std::string now = readFile(target);
+        EXPECT_TRUE(now == "earlier output" || now == whole) << "round " << round;
+        for (const std::string& name : namesIn(out.path()))
+            EXPECT_TRUE(name == "big.WV" || name[0] == '.') << name;
+    }
+}
