@@ -34,23 +34,24 @@ TEST(CliBatch, PrintsEachOutputAndConvertsAFileNamedTwiceOnce) {
     EXPECT_EQ(err, "");
 }
 
-TEST(CliBatch, AnExistingOutputInAnyLetterCaseIsReplacedOnlyWithOverwrite) {
+TEST(CliBatch, AnExistingOutputIsReplacedOnlyWithOverwrite) {
     TempDir in, out;
     writeFile(in.file("lace.wv"), readFile(fixture("wv_full.wv")));
-    writeFile(out.file("LACE.wv"), "keep me");
+    writeFile(out.file("lace.WV"), "keep me");
+    writeFile(out.file("LACE.wv"), "another file");
     const std::string args =
         "-o " + shellQuote(out.path()) + " --to wv " + shellQuote(in.file("lace.wv"));
     std::string err;
     EXPECT_EQ(convert(args, nullptr, &err), 1);
-    EXPECT_EQ(err, in.file("lace.wv") + ": " + out.file("LACE.wv") +
+    EXPECT_EQ(err, in.file("lace.wv") + ": " + out.file("lace.WV") +
                        " already exists; not replaced (use --overwrite to replace it)\n");
-    EXPECT_EQ(readFile(out.file("LACE.wv")), "keep me");
+    EXPECT_EQ(readFile(out.file("lace.WV")), "keep me");
 
     std::string stdoutText;
     EXPECT_EQ(convert("--overwrite " + args, &stdoutText, &err), 0) << err;
-    EXPECT_EQ(stdoutText, in.file("lace.wv") + " -> " + out.file("LACE.wv") + "\n");
-    EXPECT_EQ(readFile(out.file("LACE.wv")), readFile(fixture("wv_full.wv")));
-    EXPECT_FALSE(fileExists(out.file("lace.WV")));
+    EXPECT_EQ(stdoutText, in.file("lace.wv") + " -> " + out.file("lace.WV") + "\n");
+    EXPECT_EQ(readFile(out.file("lace.WV")), readFile(fixture("wv_full.wv")));
+    EXPECT_EQ(readFile(out.file("LACE.wv")), "another file");
 }
 
 TEST(CliBatch, AFailedWriteIsReportedAndTheRestGoesOn) {

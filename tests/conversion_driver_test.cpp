@@ -39,9 +39,14 @@ class StatusLine : public StatusRecorder {
     }
 };
 
-// A small 4-shaft twill with a tie-up, as every format can hold it.
-void writeTwill(const std::string& path) {
+// A small 4-shaft twill with a tie-up and a palette, as every format can
+// hold it.
+void writeTwill(const std::string& path, bool withPalette = true) {
     WV_File d;
+    if (withPalette) {
+        d.hasColorPalette = true;
+        d.palette.emplace();
+    }
     d.numHarness = 4;
     d.numTieUp = 4;
     d.numWarp = 8;
@@ -374,6 +379,19 @@ TEST(ConvertFiles, PatternlandSetWhoseWarpQuestionIsCancelled) {
     EXPECT_EQ(readFile(b.out.file("a.PWA")), "old");
     EXPECT_EQ(filesIn(b.out.path()), (Names{"a.PCL", "a.PWA", "a.PWE"}));
     EXPECT_TRUE(b.list.empty());
+}
+
+TEST(ConvertFiles, AFileTheWriterLeavesOutIsReplacedByNothing) {
+    if (!writesPatternland()) GTEST_SKIP() << "Patternland writers not in this build";
+    Batch b;
+    b.host.options.DefOutFormat = kFormatPatternland;
+    b.host.options.PromptForOverwrite = false;
+    writeTwill(b.in.file("a.wv"), false);  // no palette: no .PCL file
+    b.add("a.wv");
+    writeFile(b.out.file("a.PCL"), "palette of an earlier draft");
+    b.run();
+    EXPECT_TRUE(b.q.boxes.empty());
+    EXPECT_EQ(filesIn(b.out.path()), (Names{"a.PWA", "a.PWE"}));
 }
 
 TEST(ConvertFiles, PatternlandPairReadOnceWithTheDialogOff) {

@@ -30,9 +30,9 @@ TEST(OutputFilename, ProposesTheBaseNameAndListsFilesOfTheFormat) {
     EXPECT_FALSE(dialog.boolCanceled());
 
     dialog.pickFiles({1});
-    EXPECT_EQ(dialog.text(), "LACE");
+    EXPECT_EQ(dialog.text(), "lace");  // as stored
     dialog.pickFiles({});
-    EXPECT_EQ(dialog.text(), "LACE");
+    EXPECT_EQ(dialog.text(), "lace");
     dialog.pickFiles({1, 0});  // the first in list order wins
     EXPECT_EQ(dialog.text(), "TWILL");
     EXPECT_TRUE(dialog.ok());

@@ -167,21 +167,15 @@ TEST(CheckOutputFile, AReadOnlyFileCannotBeReplaced) {
     EXPECT_TRUE(CheckOutputFile(path, options(false, false), q));
 }
 
-TEST(CheckOutputFile, AnExistingFileIsFoundInAnyLetterCaseAndKeepsItsName) {
+TEST(CheckOutputFile, OnlyAnOrdinaryFileOfThatExactNameExists) {
     TempDir dir;
-    writeFile(dir.file("lace.wif"), "old");
-    ScriptedBatchQuestions q;
-    q.boxAnswers = {MsgResult::Yes};
-    std::string path = dir.file("LACE.WIF");
-    EXPECT_TRUE(CheckOutputFile(path, options(false, true), q));
-    EXPECT_EQ(path, dir.file("lace.wif"));
-    ASSERT_EQ(q.boxes.size(), 1u);
-    expectReplaceQuestion(q.boxes[0], dir.file("lace.wif"));
-
-    // A directory of that name is not an existing file.
-    std::filesystem::create_directory(dir.file("TWILL.WIF"));
-    ScriptedBatchQuestions none;
-    path = dir.file("TWILL.WIF");
-    EXPECT_TRUE(CheckOutputFile(path, options(false, true), none));
-    EXPECT_TRUE(none.boxes.empty());
+    writeFile(dir.file("lace.wif"), "old");                    // another letter case: another file
+    std::filesystem::create_directory(dir.file("TWILL.WIF"));  // not an ordinary file
+    for (const char* name : {"LACE.WIF", "TWILL.WIF"}) {
+        ScriptedBatchQuestions q;
+        std::string path = dir.file(name);
+        EXPECT_TRUE(CheckOutputFile(path, options(false, true), q)) << name;
+        EXPECT_EQ(path, dir.file(name));
+        EXPECT_TRUE(q.boxes.empty()) << name;
+    }
 }

@@ -129,8 +129,9 @@ using Writer = bool (WV_File::*)(const std::string&);
 // One output file through the output checks; a refused file counts as done.
 bool writeChecked(Conversion& c, WV_File& draft, std::string& output, Writer writer) {
     if (!CheckOutputFile(output, c.host.options, c.questions)) return true;
+    OutputReplacement replacement(output);
     if (!(draft.*writer)(output)) return false;
-    if (c.observer) c.observer->outputWritten(*c.entry, output);
+    if (replacement.finish() && c.observer) c.observer->outputWritten(*c.entry, output);
     return true;
 }
 

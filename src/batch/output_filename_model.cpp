@@ -43,9 +43,8 @@ void OutputFilenameModel::pickFiles(const std::vector<int>& selectedPositions) {
         if (pos >= 0 && pos < static_cast<int>(files_.size()) && (first < 0 || pos < first))
             first = pos;
     if (first < 0) return;
-    // Upper case as the weaving programs wrote their names; the existence test
-    // of the output ignores letter case, so the picked file is the one replaced.
-    text_ = toUpperAscii(GetBaseName(files_[static_cast<size_t>(first)]));
+    // The name as stored: in another letter case it would name another file.
+    text_ = GetBaseName(files_[static_cast<size_t>(first)]);
 }
 
 bool OutputFilenameModel::ok() {

@@ -42,7 +42,7 @@ class OutputFilenameModel {
     static bool isRefusedCharacter(char c);
 
     // The user picked files of the list (0-based positions in list order):
-    // the first one's base name, in upper case, replaces the text.
+    // the first one's base name, as stored, replaces the text.
     void pickFiles(const std::vector<int>& selectedPositions);
 
     // OK: cuts the last "." and what follows from the text; hides the dialog

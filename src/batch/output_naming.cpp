@@ -1,9 +1,10 @@
 #include "batch/output_naming.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
-#include <optional>
+#include <utility>
 
 #include "batch/help_contexts.h"
 #include "batch/output_filename_model.h"
@@ -51,12 +52,11 @@ bool CheckOutputFile(std::string& path, const Options& options, BatchQuestions& 
         if (name.empty()) return false;
     }
 
-    // An existing output is found in any letter case and then named as stored,
-    // so the file replaced is the one the user was asked about.
-    std::optional<std::string> existing;
+    // The existing file is the one the writer would replace: the same name in
+    // the same letter case (another case names another file here).
+    bool existing = false;
     for (;;) {
-        existing = findFileNoCase(dir, name);
-        if (existing) name = *existing;
+        existing = FileExists(dir + name);
         if (!options.PromptForOverwrite || !existing) break;
 
         MessageBox box;
@@ -84,6 +84,24 @@ bool CheckOutputFile(std::string& path, const Options& options, BatchQuestions& 
     }
     path = dir + name;
     return true;
+}
+
+OutputReplacement::OutputReplacement(std::string path) : path_(std::move(path)) {
+    struct stat st {};
+    if (::stat(path_.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+        existed_ = true;
+        device_ = st.st_dev;
+        inode_ = st.st_ino;
+    }
+}
+
+bool OutputReplacement::finish() {
+    struct stat st {};
+    const bool present = ::stat(path_.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    const bool same = present && existed_ && st.st_dev == device_ && st.st_ino == inode_;
+    if (present && !same) return true;  // a new file took the name
+    if (same) ::unlink(path_.c_str());
+    return false;
 }
 
 }  // namespace korvane
