@@ -217,6 +217,27 @@ TEST(ConvertFiles, ConvertsInDisplayedOrder) {
     EXPECT_EQ(order, (Names{"Converting c.wv", "Converting b.wv", "Converting a.wv"}));
 }
 
+TEST(ConvertFiles, StopEndsTheBatchAfterTheCurrentEntry) {
+    struct StopAfterFirst : BatchObserver {
+        Names started, written;
+        void entryStarted(const JobEntry& e) override { started.push_back(e.text); }
+        void outputWritten(const JobEntry&, const std::string& path) override {
+            written.push_back(path);
+        }
+        bool stopRequested() override { return true; }
+    } observer;
+    Batch b;
+    for (const char* n : {"a.wv", "b.wv"}) {
+        writeTwill(b.in.file(n));
+        b.add(n);
+    }
+    ConvertFiles(b.list, b.host, b.q, &observer);
+    EXPECT_EQ(observer.started, Names{"a.wv"});
+    EXPECT_EQ(observer.written, Names{b.out.file("a.WV")});
+    EXPECT_EQ(b.entries(), Names{"b.wv"});
+    EXPECT_EQ(b.status.shown.back(), "Converting a.wv");
+}
+
 TEST(ConvertFiles, AMissingDestinationSkipsEachOutputFile) {
     for (int16_t code : {kFormatWV, kFormatPatternland}) {
         Batch b;

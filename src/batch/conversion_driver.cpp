@@ -212,11 +212,13 @@ void ConvertFiles(JobList& list, Host& host, BatchQuestions& questions, BatchObs
     Conversion c{list, host, questions, observer, nullptr};
     while (!list.empty()) {
         const JobEntry entry = list.at(1);
+        if (observer) observer->entryStarted(entry);
         if (convertEntry(c, entry) == EntryEnd::StopBatch) return;
         // The entry dealt with leaves the list; found by its path, so that a
         // companion entry removed on the way never takes another one with it.
         const int position = list.findFullPath(entry.fullPath, false);
         if (position != 0) list.remove(position);
+        if (observer && observer->stopRequested() && !list.empty()) return;
     }
     host.StatusText.clear();
     host.ShowStatus("");

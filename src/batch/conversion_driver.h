@@ -12,11 +12,15 @@
 
 namespace korvane {
 
-// Hears of every output file written.
+// Follows a batch: each entry as it starts, each output file written, and
+// whether the user asked to stop (the batch then ends after the current
+// entry, the rest staying in the list).
 class BatchObserver {
   public:
     virtual ~BatchObserver() = default;
-    virtual void outputWritten(const JobEntry& entry, const std::string& path) = 0;
+    virtual void entryStarted(const JobEntry& /*entry*/) {}
+    virtual void outputWritten(const JobEntry& /*entry*/, const std::string& /*path*/) {}
+    virtual bool stopRequested() { return false; }
 };
 
 // Converts the whole list. Progress goes to host's status line; every
