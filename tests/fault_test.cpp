@@ -7,8 +7,13 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
+#include "batch/conversion_driver.h"
+#include "batch/format_table.h"
+#include "batch/job_list_commands.h"
 #include "model/draft.h"
+#include "support/scripted_batch_questions.h"
 #include "support/test_support.h"
 
 using namespace korvane;
@@ -80,4 +85,89 @@ TEST(Faults, KilledWhileWritingLeavesOldOrWholeOutput) {
         for (const std::string& name : namesIn(out.path()))
             EXPECT_TRUE(name == "big.WV" || name[0] == '.') << name;
     }
+}
+
+namespace {
+// A status line that runs an action the first time a panel text starts with
+// a given text: the moment at which the world changes under the batch.
+class TriggerStatus : public StatusRecorder {
+  public:
+    std::string when;
+    std::function<void()> action;
+    void show(const std::string& panelText) override {
+        StatusRecorder::show(panelText);
+        if (action && !when.empty() && panelText.rfind(when, 0) == 0) {
+            auto run = std::move(action);
+            action = nullptr;
+            run();
+        }
+    }
+};
+
+void writeSmallDraft(const std::string& path) {
+    WV_File d;
+    d.numWarp = 2;
+    d.warp.emplace();
+    d.warp->Add(1, 1);
+    d.warp->Add(2, 2);
+    ASSERT_TRUE(d.saveWV1(path));
+}
+
+struct FaultBatch {
+    TempDir in, out;
+    JobList list;
+    ScriptedBatchQuestions q;
+    TriggerStatus status;
+    Host host{q, &status};
+    FaultBatch() {
+        host.options.DefOutFormat = kFormatWV;
+        host.options.DefOutPath = out.path() + "/";
+    }
+    void add(const std::string& name) {
+        writeSmallDraft(in.file(name));
+        ASSERT_TRUE(AddFile(list, in.file(name), host.options, q));
+        list.resort();
+    }
+};
+}  // namespace
+
+TEST(Faults, AnInputThatVanishesBeforeItIsReadIsSkippedByName) {
+    FaultBatch b;
+    b.add("a.wv");
+    b.add("b.wv");
+    b.status.when = "Converting a.wv";
+    b.status.action = [&] { std::filesystem::remove(b.in.file("a.wv")); };
+    ConvertFiles(b.list, b.host, b.q);
+    ASSERT_EQ(b.q.boxes.size(), 1u);
+    EXPECT_EQ(b.q.boxes[0].title, "Error loading a.wv");
+    EXPECT_EQ(b.q.boxes[0].text, "A.WV could not be opened.\rSkipping file");
+    EXPECT_EQ(namesIn(b.out.path()), std::vector<std::string>{"b.WV"});
+    EXPECT_TRUE(b.list.empty());
+}
+
+TEST(Faults, OutputDirectoryRemovedBetweenEntriesSkipsTheRest) {
+    FaultBatch b;
+    b.add("a.wv");
+    b.add("b.wv");
+    b.status.when = "Converting b.wv";
+    b.status.action = [&] { std::filesystem::remove_all(b.out.path()); };
+    ConvertFiles(b.list, b.host, b.q);
+    ASSERT_EQ(b.q.boxes.size(), 1u);
+    EXPECT_EQ(b.q.boxes[0].text, "Output directory does not exist, skipping file");
+    EXPECT_TRUE(b.list.empty());
+}
+
+TEST(Faults, OutputDirectoryRemovedWhileWritingStopsTheBatchWithNoPartialFile) {
+    FaultBatch b;
+    b.add("a.wv");
+    b.add("b.wv");
+    b.status.when = "Writing Warp (a.WV)";
+    b.status.action = [&] { std::filesystem::remove_all(b.out.path()); };
+    ConvertFiles(b.list, b.host, b.q);
+    ASSERT_EQ(b.q.boxes.size(), 1u);
+    EXPECT_EQ(b.q.boxes[0].title, "Error writing a.WV");
+    EXPECT_EQ(b.q.boxes[0].text, "Path not found");
+    EXPECT_FALSE(std::filesystem::exists(b.out.path()));
+    ASSERT_EQ(b.list.count(), 2);
+    EXPECT_EQ(b.list.entries().front().text, "a.wv");
 }

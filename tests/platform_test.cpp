@@ -156,3 +156,12 @@ TEST(DirSearch, ExactNameWinsOverOtherCases) {
     EXPECT_EQ(findFileNoCase(dir.path(), "lace.pcl").value(), "lace.pcl");
     EXPECT_EQ(findFileNoCase(dir.path(), "Lace.Pcl").value(), "LACE.PCL");
 }
+
+TEST(OutputFile, AnyNameTheSystemAllowsCanBeATarget) {
+    TempDir dir;
+    const std::string target = dir.file(std::string(251, 'n') + ".WIF");  // 255 bytes
+    OutputFile f(target);
+    f.writeByte(1);
+    f.commit();
+    EXPECT_EQ(readFile(target), std::string(1, '\x01'));
+}
