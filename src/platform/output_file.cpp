@@ -51,8 +51,8 @@ class TempFile {
   public:
     explicit TempFile(const std::string& target) : target_(target) {
         const std::string dir = parentDirectory(target);
-        prefix_ =
-            (dir == "/" ? std::string("/") : dir + "/") + "." + lastComponent(target) + ".korvane-";
+        // A short hidden name, so that any name the system allows can be a target.
+        prefix_ = (dir == "/" ? std::string("/") : dir + "/") + ".korvane-";
         if (::access("/proc/self/fd", X_OK) == 0) {
             fd_ = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
             if (fd_ >= 0) return;
