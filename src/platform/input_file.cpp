@@ -79,7 +79,7 @@ void InputFile::read(uint8_t* dest, size_t count) {
     }
 }
 
-uint8_t InputFile::readByte() {
+uint8_t InputFile::readByteSlow() {
     uint8_t b = 0;
     read(&b, 1);
     return b;

@@ -25,7 +25,19 @@ class InputFile {
     bool atEnd() const { return position_ >= length_; }
 
     void read(uint8_t* dest, size_t count);
-    uint8_t readByte();
+    uint8_t readByte() {
+        // Fast path: the byte is in the buffer.
+        const int64_t offset = position_ - bufferStart_;
+        if (offset >= 0 && offset < static_cast<int64_t>(bufferSize_)) {
+            ++position_;
+            return buffer_[static_cast<size_t>(offset)];
+        }
+        if (position_ >= length_) {
+            ++position_;
+            return 0;
+        }
+        return readByteSlow();
+    }
     uint16_t readU16();
     int16_t readI16() { return static_cast<int16_t>(readU16()); }
     uint32_t readU32();
@@ -36,6 +48,7 @@ class InputFile {
 
   private:
     void fill(int64_t position);
+    uint8_t readByteSlow();
 
     int fd_ = -1;
     int64_t length_ = 0;
