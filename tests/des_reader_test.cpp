@@ -298,6 +298,10 @@ TEST(DesReader, InvalidFiles) {
         {"negative block length", readFile(fixture("des_negative_length.des"))},
         {"palette running past the block", oneDraft({}, 0x20, bytesOf({48, 84, 0, 63}))},
         {"negative end count", oneDraft({.ends = -2}, 0x01, bytesOf({1, 2}))},
+        {"negative end count, colours alone", oneDraft({.ends = -2}, 0x02, "")},
+        {"negative pick count, lift plan on no shafts",
+         oneDraft({.picks = -1, .mode = 0x40}, 0x04, "")},
+        {"negative pick count, colours alone", oneDraft({.picks = -2}, 0x08, "")},
     };
     for (const auto& c : cases) {
         Loaded l(c.bytes);

@@ -1,7 +1,8 @@
 // Reads one draft of a Fiberworks PCW 3.x .DES file; the layout is in
 // des_layout.h. Every section is read inside its block: a directory entry
-// whose block lies outside the file, or a block too short for the sections
-// its flags announce, makes the file invalid.
+// whose block lies outside the file, a block too short for the sections its
+// flags announce, or a negative count of ends or picks for a section that is
+// present makes the file invalid.
 
 #include <algorithm>
 #include <vector>
@@ -99,6 +100,13 @@ int32_t readPick(InputFile& in, const RecordForms& forms) {
 
 int64_t halfRoundedUp(int64_t count) {
     return (count + 1) / 2;
+}
+
+// The end or pick count of a section that is present; a negative count makes
+// the file invalid.
+int32_t sectionCount(int32_t count) {
+    if (count < 0) throw FormatFailure(kNotValid);
+    return count;
 }
 
 DirectoryEntry readEntry(InputFile& in) {
@@ -210,7 +218,7 @@ bool WV_File::loadPCW3(const std::string& strFName) {
 
         // Threading: one shaft number per end.
         if (flags & kFlagThreading) {
-            sections.claim(ends);
+            sections.claim(sectionCount(ends));
             host().ShowStatus("Reading Warp (" + name + ")");
             numWarp = ends;
             warp.emplace();
@@ -219,17 +227,17 @@ bool WV_File::loadPCW3(const std::string& strFName) {
         }
         if (flags & kFlagWarpColors) {
             if (flags & kFlagThreading) {
-                sections.claim(halfRoundedUp(ends));
+                sections.claim(halfRoundedUp(sectionCount(ends)));
                 host().ShowStatus("Reading Warp (" + name + ")");
                 readColors(in, *warp, ends);
             } else {
-                sections.skip(halfRoundedUp(ends));
+                sections.skip(halfRoundedUp(sectionCount(ends)));
             }
         }
 
         // Treadling: one pick record per pick.
         if (flags & kFlagTreadling) {
-            sections.claim(picks * forms.pickBytes);
+            sections.claim(sectionCount(picks) * forms.pickBytes);
             host().ShowStatus("Reading Weft (" + name + ")");
             numWeft = picks;
             weft.emplace();
@@ -238,11 +246,11 @@ bool WV_File::loadPCW3(const std::string& strFName) {
         }
         if (flags & kFlagWeftColors) {
             if (flags & kFlagTreadling) {
-                sections.claim(halfRoundedUp(picks));
+                sections.claim(halfRoundedUp(sectionCount(picks)));
                 host().ShowStatus("Reading Weft (" + name + ")");
                 readColors(in, *weft, picks);
             } else {
-                sections.skip(halfRoundedUp(picks));
+                sections.skip(halfRoundedUp(sectionCount(picks)));
             }
         }
 
