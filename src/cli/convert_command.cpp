@@ -36,7 +36,9 @@ class CurrentEntry : public StatusSink {
     CurrentEntry(const JobList& list, CliBatchQuestions& questions)
         : list_(list), questions_(questions) {}
     void show(const std::string&) override {
-        if (!list_.empty()) questions_.setCurrentFile(list_.at(1).fullPath);
+        if (list_.empty()) return;
+        questions_.setCurrentFile(list_.at(1).fullPath);
+        questions_.setDestination(list_.at(1).destination);
     }
 
   private:
