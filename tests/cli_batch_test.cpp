@@ -77,7 +77,8 @@ TEST(CliBatch, OutputsThatCannotBeWrittenAreNamed) {
         convert("--to wv -o " + shellQuote(out.file("missing")) + " " + shellQuote(in.file("a.wv")),
                 nullptr, &err),
         1);
-    EXPECT_EQ(err, in.file("a.wv") + ": Output directory does not exist, skipping file\n");
+    EXPECT_EQ(err, in.file("a.wv") + ": " + out.file("missing") +
+                       "/: Output directory does not exist, skipping file\n");
 
     writeFile(out.file("a.WV"), "old");
     ::chmod(out.file("a.WV").c_str(), 0444);
@@ -85,7 +86,8 @@ TEST(CliBatch, OutputsThatCannotBeWrittenAreNamed) {
                           shellQuote(in.file("a.wv")),
                       nullptr, &err),
               1);
-    EXPECT_EQ(err, in.file("a.wv") + ": Error: Permission denied\n");
+    EXPECT_EQ(err, in.file("a.wv") + ": replacing " + out.file("a.WV") +
+                       " failed: Error: Permission denied\n");
     EXPECT_EQ(readFile(out.file("a.WV")), "old");
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cli/json_dump.h"
 #include "support/test_support.h"
 
 using namespace korvane::test;
@@ -105,7 +106,8 @@ TEST(CliConvert, FailuresNameTheirFileAndSetTheStatus) {
 
 TEST(CliConvert, UsageErrorsExitWithTwo) {
     for (const char* args : {"", "--to", "--to xyz a.wv", "--to wv", "--bogus a.wv",
-                             "--draft 0 --to wv a.wv", "--dump a.wv --to wv"}) {
+                             "--draft 0 --to wv a.wv", "--dump a.wv --to wv", "--to wv ''",
+                             "--to wv -- a.wv ''", "--dump ''", "--to wv -o '' a.wv"}) {
         EXPECT_EQ(convert(args), 2) << args;
     }
     std::string out;
@@ -120,4 +122,39 @@ TEST(CliDump, ErrorTextKeepsUtf8FileNames) {
     EXPECT_EQ(out,
               "{\"errorNumber\": 32768, \"errorString\": \"D\xc3\xa9J\xc3\xa0.WV could not be "
               "opened.\"}\n");
+}
+
+TEST(CliText, Utf8IsKeptOnlyWhenWellFormed) {
+    const std::pair<const char*, bool> cases[] = {
+        {"abc", true},
+        {"d\xc3\xa9j\xc3\xa0", true},
+        {"\xe2\x82\xac", true},
+        {"\xf0\x9f\x98\x80", true},
+        {"\xf4\x8f\xbf\xbf", true},
+        {"\xc3", false},              // cut short
+        {"\xe2\x82", false},          // cut short
+        {"\x80", false},              // continuation without a lead
+        {"\xe9t\xe9", false},         // Windows-1252
+        {"\xc0\xaf", false},          // overlong
+        {"\xe0\x80\xaf", false},      // overlong
+        {"\xf0\x8f\xbf\xbf", false},  // overlong
+        {"\xed\xa0\x80", false},      // surrogate
+        {"\xf4\x90\x80\x80", false},  // beyond U+10FFFF
+        {"\xf5\x80\x80\x80", false},
+    };
+    for (const auto& [text, valid] : cases) EXPECT_EQ(korvane::IsValidUtf8(text), valid) << text;
+    EXPECT_EQ(korvane::DisplayText("a\rb \xe9"), "a b \xc3\xa9");
+    EXPECT_EQ(korvane::DisplayText("\xe0\x80\xaf"), "\xc3\xa0\xe2\x82\xac\xc2\xaf");
+}
+
+TEST(CliDump, MessagesKeepUtf8FileNames) {
+    TempDir dir;
+    writeFile(dir.file("\xc3\xa9t\xc3\xa9.pwa"), readFile(fixture("pat5_lace.pwa")));
+    writeFile(dir.file("\xc3\xa9t\xc3\xa9.pcl"), readFile(fixture("pat5_170_bytes.pcl")));
+    std::string out, err;
+    ASSERT_EQ(convert("--dump " + shellQuote(dir.file("\xc3\xa9t\xc3\xa9.pwa")), &out, &err), 0)
+        << err;
+    EXPECT_EQ(err, dir.file("\xc3\xa9t\xc3\xa9.pwa") +
+                       ": \xc3\xa9t\xc3\xa9.pcl does not contain a VGA color palette, ignoring "
+                       "file.\n");
 }

@@ -479,3 +479,81 @@ TEST(ConvertFiles, CancellingTheDraftChoiceSkipsSilently) {
     EXPECT_TRUE(b.list.empty());
     EXPECT_EQ(filesIn(b.out.path()), Names{"b.WV"});
 }
+
+TEST(ConvertFiles, CompanionEntryIsTheSameFileNotJustTheSameLetters) {
+    // lace.pwe is another file than LACE.PWE: its entry stays and is converted.
+    {
+        Batch b;
+        b.host.options.PromptForPat5Files = false;
+        for (const char* n : {"LACE.PWA", "LACE.PWE", "lace.pwe"}) writeFile(b.in.file(n), "");
+        b.add("LACE.PWA");
+        b.add("lace.pwe");
+        b.run();
+        EXPECT_TRUE(b.shown("Converting lace.pwe"));
+        EXPECT_TRUE(b.list.empty());
+    }
+    // Here lace.pwe leads to LACE.PWE, as on a file system that ignores case.
+    {
+        Batch b;
+        writeFile(b.in.file("LACE.PWA"), "");
+        writeFile(b.in.file("LACE.PWE"), "");
+        std::filesystem::create_symlink("LACE.PWE", b.in.file("lace.pwe"));
+        b.add("LACE.PWA");
+        b.add("lace.pwe");
+        b.q.boxAnswers = {MsgResult::Yes};
+        b.run();
+        ASSERT_GE(b.q.boxes.size(), 1u);
+        EXPECT_EQ(b.q.boxes[0].text, companionQuestion("LACE.PWE"));
+        EXPECT_FALSE(b.shown("Converting lace.pwe"));
+        EXPECT_TRUE(b.list.empty());
+    }
+}
+
+TEST(ConvertFiles, AnInputNamedAsItsOwnCompanionLeavesTheListOnce) {
+    Batch b;
+    writeFile(b.in.file("LACE.PWA"), "");
+    writeTwill(b.in.file("ZZ.wv"));
+    b.add("LACE.PWA");
+    b.add("ZZ.wv");
+    const std::string input = b.in.file("LACE.PWA");
+    b.q.companionScripts = {[input](CompanionDialogModel& d) {
+        d.setChecked(0, true);
+        d.setText(0, input);
+        d.ok();
+    }};
+    b.q.boxAnswers = {MsgResult::Yes};
+    b.run();
+    ASSERT_GE(b.q.boxes.size(), 1u);
+    EXPECT_EQ(b.q.boxes[0].text, companionQuestion("LACE.PWA"));
+    EXPECT_TRUE(b.shown("Converting ZZ.wv"));
+    EXPECT_EQ(filesIn(b.out.path()), Names{"ZZ.WV"});
+    EXPECT_TRUE(b.list.empty());
+}
+
+TEST(ConvertFiles, PatternlandSetKeepsItsStemWhenTheWarpFileIsRenamed) {
+    if (!writesPatternland()) GTEST_SKIP() << "Patternland writers not in this build";
+    Batch b;
+    b.host.options.DefOutFormat = kFormatPatternland;
+    b.host.options.PromptForFilename = true;
+    writeTwill(b.in.file("a.wv"));
+    b.add("a.wv");
+    b.q.filenameScripts = {enterName("OTHER")};
+    b.run();
+    EXPECT_TRUE(b.q.boxes.empty());
+    EXPECT_EQ(b.q.filenamesProposed, (Names{"a", "a", "a"}));
+    EXPECT_EQ(filesIn(b.out.path()), (Names{"OTHER.PWA", "a.PCL", "a.PWE"}));
+    EXPECT_TRUE(b.list.empty());
+}
+
+TEST(ConvertFiles, AFailedWriteOfARenamedFileNamesTheNewName) {
+    Batch b;
+    b.host.options.PromptForFilename = true;
+    writeTwill(b.in.file("a.wv"));
+    b.add("a.wv");
+    b.q.filenameScripts = {enterName("OTHER")};
+    b.status.failWritingWhile = "Converting a.wv";
+    b.run();
+    ASSERT_EQ(b.q.boxes.size(), 1u);
+    EXPECT_EQ(b.q.boxes[0].title, "Error writing OTHER.WV");
+    EXPECT_EQ(b.entries(), Names{"a.wv"});
+}

@@ -100,7 +100,7 @@ TEST(AddFile, KeepsThePathMakesItAbsoluteAndTakesTheDefaults) {
     JobList list;
     ScriptedQuestions q;
     Options options;
-    ASSERT_TRUE(AddFile(list, "/weave/sub/../Lace.wv", options, q));
+    ASSERT_TRUE(AddFile(list, "/weave/./Lace.wv", options, q));
     const JobEntry& e = list.at(1);
     EXPECT_EQ(e.text, "Lace.wv");
     EXPECT_EQ(e.fullPath, "/weave/Lace.wv");
@@ -115,6 +115,20 @@ TEST(AddFile, KeepsThePathMakesItAbsoluteAndTakesTheDefaults) {
     EXPECT_EQ(list.at(2).fullPath, std::filesystem::current_path().string() + "/twill.DES");
     EXPECT_EQ(list.at(2).imageKey, "DES");
     EXPECT_TRUE(q.boxes.empty());
+}
+
+TEST(AddFile, AParentAfterALinkStillNamesTheFileGiven) {
+    // link/.. is the parent of the link's target, not the directory of the link.
+    test::TempDir dir;
+    std::filesystem::create_directories(dir.file("deep/inner"));
+    writeFile(dir.file("deep/x.wv"), "x");
+    std::filesystem::create_directory_symlink("deep/inner", dir.file("link"));
+    JobList list;
+    ScriptedQuestions q;
+    ASSERT_TRUE(AddFile(list, dir.file("link/../x.wv"), Options{}, q));
+    EXPECT_EQ(list.at(1).fullPath, dir.file("link/../x.wv"));
+    EXPECT_TRUE(fileExists(list.at(1).fullPath));
+    EXPECT_EQ(list.at(1).destination, dir.file("link/../"));
 }
 
 TEST(AddFile, SameFileOnceOtherLetterCaseIsAnotherFile) {

@@ -179,3 +179,23 @@ TEST(CheckOutputFile, OnlyAnOrdinaryFileOfThatExactNameExists) {
         EXPECT_TRUE(q.boxes.empty()) << name;
     }
 }
+
+TEST(CheckOutputFile, AHiddenFileOfThatNameIsAskedForAndKeptWhenReadOnly) {
+    // A name the user gives may start with "."; the file of that name is
+    // replaced only as any other would be.
+    TempDir dir;
+    writeFile(dir.file(".lace.WIF"), "old");
+    ScriptedBatchQuestions q;
+    q.boxAnswers = {MsgResult::Cancel};
+    std::string path = dir.file(".lace.WIF");
+    EXPECT_FALSE(CheckOutputFile(path, options(false, true), q));
+    ASSERT_EQ(q.boxes.size(), 1u);
+    expectReplaceQuestion(q.boxes[0], dir.file(".lace.WIF"));
+
+    ::chmod(dir.file(".lace.WIF").c_str(), 0444);
+    ScriptedBatchQuestions silent;
+    EXPECT_FALSE(CheckOutputFile(path, options(false, false), silent));
+    ASSERT_EQ(silent.boxes.size(), 1u);
+    EXPECT_EQ(silent.boxes[0].title, "Error deleting file");
+    EXPECT_EQ(readFile(dir.file(".lace.WIF")), "old");
+}

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "batch/format_table.h"
 #include "batch/path_helpers.h"
 #include "support/test_support.h"
@@ -32,6 +34,24 @@ TEST(PathHelpers, SplitTable) {
     EXPECT_EQ(GetBaseName("LACE.OLD.WV"), "LACE.OLD");
     EXPECT_EQ(GetBaseName("LACE"), "LACE");
     EXPECT_EQ(GetFilePath("/weave/LACE.WV") + GetFileName("/weave/LACE.WV"), "/weave/LACE.WV");
+}
+
+TEST(PathHelpers, AbsolutePathKeepsThePathAsGiven) {
+    const std::string cwd = std::filesystem::current_path().string();
+    ASSERT_NE(cwd, "/");
+    const std::pair<std::string, std::string> cases[] = {
+        {"/weave/LACE.WV", "/weave/LACE.WV"},
+        {"/weave/sub/../Lace.wv", "/weave/sub/../Lace.wv"},
+        {"/weave/./lace.wv", "/weave/lace.wv"},
+        {"//weave//lace.wv", "/weave/lace.wv"},
+        {"/weave/", "/weave/"},
+        {"/weave/.", "/weave/"},
+        {"/", "/"},
+        {"lace.WV", cwd + "/lace.WV"},
+        {"./Sub/../x.wv", cwd + "/Sub/../x.wv"},
+        {"", ""},
+    };
+    for (const auto& [path, absolute] : cases) EXPECT_EQ(AbsolutePath(path), absolute) << path;
 }
 
 TEST(PathHelpers, FileExistsOnlyForOrdinaryFiles) {

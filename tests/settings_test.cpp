@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
+
 #include "batch/job_list_commands.h"
+#include "model/conversions.h"
 #include "support/test_support.h"
 
 using namespace korvane;
@@ -152,4 +156,30 @@ TEST(Settings, TextForms) {
     options.DefOutFormat = 1;
     ReadOptions(store, options);
     EXPECT_EQ(options.DefOutFormat, 4);
+}
+
+// The window toolkit sets the user's locale, where "," may be the decimal
+// point; stored numbers keep "." all the same.
+TEST(Settings, NumbersReadTheSameInACommaLocale) {
+    test::TempDir dir;
+    if (test::runCommand("localedef -i de_DE -f UTF-8 " +
+                         test::shellQuote(dir.file("de_DE.UTF-8")) + " >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "cannot build a German locale here";
+    ::setenv("LOCPATH", dir.path().c_str(), 1);
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) {
+        ::unsetenv("LOCPATH");
+        GTEST_SKIP() << "German locale not usable";
+    }
+    MemorySettingsStore store;
+    store.write("Window", "Top", "300.5");
+    WindowSettings window;
+    ReadWindowSettings(store, window);
+    const double top = window.Top;
+    const auto parsed = ParseNumber("1234.5");
+    const double leading = LeadingNumber("2.5 cm");
+    std::setlocale(LC_ALL, "C");
+    ::unsetenv("LOCPATH");
+    EXPECT_EQ(top, 300.5);
+    EXPECT_EQ(parsed, 1234.5);
+    EXPECT_EQ(leading, 2.5);
 }

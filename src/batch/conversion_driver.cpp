@@ -1,5 +1,6 @@
 #include "batch/conversion_driver.h"
 
+#include <filesystem>
 #include <optional>
 
 #include "batch/companion_dialog_model.h"
@@ -55,11 +56,26 @@ void runCompanionDialog(CompanionDialogModel& dialog, bool prompt, BatchQuestion
     if (!dialog.hidden()) dialog.cancel();  // a dialog closed without OK counts as cancelled
 }
 
+// The entry of the companion file: the one whose path is the companion's,
+// or one whose path differs only in letter case where both name the same
+// file (a file system that ignores case). Another letter case alone names
+// another file, whose entry stays.
+int findCompanionEntry(const JobList& list, const std::string& companion) {
+    if (const int exact = list.findFullPath(companion, false)) return exact;
+    for (int position = 1; position <= list.count(); ++position) {
+        const std::string& full = list.at(position).fullPath;
+        std::error_code ec;
+        if (equalsNoCase(full, companion) && std::filesystem::equivalent(full, companion, ec))
+            return position;
+    }
+    return 0;
+}
+
 // The companion of a .PWA or .PWE input is read with it; if it waits in the
 // list too, it leaves the list (silently when the dialog is off).
 void takeCompanionEntry(Conversion& c, const std::string& companion) {
     if (companion.empty()) return;
-    const int position = c.list.findFullPath(companion, true);
+    const int position = findCompanionEntry(c.list, companion);
     if (position == 0) return;
     if (c.host.options.PromptForPat5Files) {
         MessageBox box;

@@ -1,7 +1,5 @@
 #include "batch/job_list_commands.h"
 
-#include <filesystem>
-
 #include "batch/format_table.h"
 #include "batch/help_contexts.h"
 #include "batch/path_helpers.h"
@@ -12,12 +10,6 @@ namespace korvane {
 namespace {
 
 constexpr const char* kDeleteTag = "DEL";
-
-std::string absolutePath(const std::string& path) {
-    std::error_code ec;
-    const auto abs = std::filesystem::absolute(path, ec);
-    return ec ? path : abs.lexically_normal().string();
-}
 
 bool askYesNo(Questions& questions, const std::string& text) {
     MessageBox box;
@@ -41,7 +33,7 @@ void warn(Questions& questions, const std::string& text, int helpContext) {
 }  // namespace
 
 bool AddFile(JobList& list, const std::string& path, const Options& options, Questions& questions) {
-    const std::string full = absolutePath(path);
+    const std::string full = AbsolutePath(path);
     if (!list.empty() && list.findSubItem(full) != 0) return false;
 
     const std::string imageKey = ImageKeyOfExtension(GetFileExt(full));

@@ -26,6 +26,14 @@ void showStop(Questions& questions, const std::string& text, const std::string& 
     questions.messageBox(box);
 }
 
+// Whether a file of exactly that name is in the way. Hidden files count too:
+// the directory search passes over them, but the writer would replace one
+// all the same.
+bool existingFile(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 // The file-error number that keeps an existing file from being replaced, or
 // 0 when it can be. A file is read-only when no one may write it; the bits
 // decide, not the caller's rights, so the answer is the same for every user.
@@ -56,7 +64,7 @@ bool CheckOutputFile(std::string& path, const Options& options, BatchQuestions& 
     // the same letter case (another case names another file here).
     bool existing = false;
     for (;;) {
-        existing = FileExists(dir + name);
+        existing = existingFile(dir + name);
         if (!options.PromptForOverwrite || !existing) break;
 
         MessageBox box;

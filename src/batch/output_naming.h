@@ -13,7 +13,8 @@ namespace korvane {
 // path: the proposed output path. True: write the file at path (which holds
 // the user's name when they chose another one). False: write nothing for
 // this file; every message has been shown and path is unchanged. An existing
-// file is one of exactly that name: in another letter case it is another file.
+// file is an ordinary file of exactly that name, hidden or not: in another
+// letter case it is another file.
 //
 // The existing file is not deleted here: writers write a temporary file and
 // rename it over the target only on success, so the old file stays whole

@@ -10,6 +10,8 @@ namespace korvane {
 namespace {
 
 constexpr const char* kWritingTitle = "Error writing ";
+constexpr const char* kDeletingTitle = "Error deleting file";
+constexpr const char* kMissingDirectory = "Output directory does not exist, skipping file";
 
 bool startsWith(const std::string& text, const std::string& prefix) {
     return text.rfind(prefix, 0) == 0;
@@ -18,15 +20,8 @@ bool startsWith(const std::string& text, const std::string& prefix) {
 // Messages after which a file, or one output file, was not converted.
 bool meansFailure(const MessageBox& box) {
     return box.helpContext == help::kConversionFailed ||
-           box.helpContext == help::kUnsupportedFormat || box.title == "Error deleting file" ||
-           box.text == "Output directory does not exist, skipping file";
-}
-
-// File names are UTF-8 already; texts from draft files are Windows-1252.
-std::string displayText(std::string text) {
-    for (char& c : text)
-        if (c == '\r') c = ' ';
-    return IsValidUtf8(text) ? text : Cp1252ToUtf8(text);
+           box.helpContext == help::kUnsupportedFormat || box.title == kDeletingTitle ||
+           box.text == kMissingDirectory;
 }
 
 }  // namespace
@@ -37,14 +32,14 @@ void CliBatchQuestions::setCurrentFile(const std::string& path) {
 }
 
 void CliBatchQuestions::print(const std::string& text) {
-    err_ << current_ << ": " << displayText(text) << "\n";
+    err_ << current_ << ": " << DisplayText(text) << "\n";
 }
 
 MsgResult CliBatchQuestions::messageBox(const MessageBox& box) {
     if (box.helpContext == help::kReplaceExisting) {
+        replacing_ = box.text.substr(0, box.text.find('\r'));
         if (overwrite_) return MsgResult::Yes;
-        const std::string target = box.text.substr(0, box.text.find('\r'));
-        print(target + " already exists; not replaced (use --overwrite to replace it)");
+        print(replacing_ + " already exists; not replaced (use --overwrite to replace it)");
         failed_ = true;
         return MsgResult::Cancel;
     }
@@ -52,6 +47,10 @@ MsgResult CliBatchQuestions::messageBox(const MessageBox& box) {
     if (startsWith(box.title, kWritingTitle))
         print("writing " + box.title.substr(std::string(kWritingTitle).size()) +
               " failed: " + box.text);
+    else if (box.title == kDeletingTitle && !replacing_.empty())
+        print("replacing " + replacing_ + " failed: " + box.text);
+    else if (box.text == kMissingDirectory && !destination_.empty())
+        print(destination_ + ": " + box.text);
     else
         print(box.text);
     switch (box.buttons) {

@@ -24,6 +24,8 @@ class CliBatchQuestions : public BatchQuestions {
 
     // The input whose messages follow.
     void setCurrentFile(const std::string& path);
+    // The output directory of that input, named where it is missing.
+    void setDestination(const std::string& directory) { destination_ = directory; }
     const std::string& currentFile() const { return current_; }
     // True once any file was not converted.
     bool failed() const { return failed_; }
@@ -50,6 +52,8 @@ class CliBatchQuestions : public BatchQuestions {
     bool overwrite_;
     bool withCompanions_;
     std::string current_;
+    std::string destination_;
+    std::string replacing_;  // the existing output last asked about
     bool failed_ = false;
 };
 

@@ -5,10 +5,7 @@
 namespace korvane {
 
 MsgResult CliQuestions::messageBox(const MessageBox& box) {
-    std::string text = box.text;
-    for (char& c : text)
-        if (c == '\r') c = ' ';
-    err_ << current_ << ": " << Cp1252ToUtf8(text) << "\n";
+    err_ << current_ << ": " << DisplayText(box.text) << "\n";
     switch (box.buttons) {
         case MsgButtons::Ok:
             return MsgResult::Ok;

@@ -1,7 +1,5 @@
 #include "cli/convert_command.h"
 
-#include <filesystem>
-
 #include "batch/conversion_driver.h"
 #include "batch/draft_io.h"
 #include "batch/format_table.h"
@@ -17,13 +15,6 @@ namespace korvane {
 
 namespace {
 
-// An absolute path, as the job list keeps it.
-std::string absolutePath(const std::string& path) {
-    std::error_code ec;
-    const auto abs = std::filesystem::absolute(path, ec);
-    return ec ? path : abs.lexically_normal().string();
-}
-
 void configureHost(Host& host, const CliSettings& settings) {
     host.options.PromptForDESDescription = true;
     host.options.PromptForDESPaletteFix = settings.desPaletteFix;
@@ -36,7 +27,9 @@ class CurrentEntry : public StatusSink {
     CurrentEntry(const JobList& list, CliBatchQuestions& questions)
         : list_(list), questions_(questions) {}
     void show(const std::string&) override {
-        if (!list_.empty()) questions_.setCurrentFile(list_.at(1).fullPath);
+        if (list_.empty()) return;
+        questions_.setCurrentFile(list_.at(1).fullPath);
+        questions_.setDestination(list_.at(1).destination);
     }
 
   private:
@@ -60,7 +53,7 @@ void configureBatch(Options& options, const ConvertRequest& request, const CliSe
     options.DefOutFormat = request.formatCode;
     options.DefOutPath.clear();
     if (!request.outputDir.empty()) {
-        options.DefOutPath = absolutePath(request.outputDir);
+        options.DefOutPath = AbsolutePath(request.outputDir);
         if (options.DefOutPath.back() != '/') options.DefOutPath += '/';
     }
     options.PromptForOverwrite = true;
@@ -86,7 +79,7 @@ std::optional<int16_t> ParseOutputFormat(const std::string& name) {
 
 int DumpCommand(const std::string& file, bool withCompanions, const CliSettings& settings,
                 std::ostream& out, std::ostream& err) {
-    const std::string path = absolutePath(file);
+    const std::string path = AbsolutePath(file);
     CliQuestions questions(settings, err);
     questions.setCurrentFile(path);
     Host host(questions, nullptr);
@@ -116,7 +109,7 @@ int ConvertCommand(const ConvertRequest& request, const CliSettings& settings, s
     configureBatch(host.options, request, settings);
 
     for (const std::string& file : request.files) {
-        questions.setCurrentFile(absolutePath(file));
+        questions.setCurrentFile(AbsolutePath(file));
         AddFile(list, file, host.options, questions);
     }
     list.resort();

@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
             return 0;
         } else if (a == "--dump") {
             auto v = value("--dump");
-            if (!v) return usageError("--dump needs a FILE");
+            if (!v || v->empty()) return usageError("--dump needs a FILE");
             dumpFile = *v;
         } else if (a == "--to") {
             auto v = value("--to");
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
             haveTo = true;
         } else if (a == "-o" || a == "--output-dir") {
             auto v = value("-o");
-            if (!v) return usageError("-o needs a DIR");
+            if (!v || v->empty()) return usageError("-o needs a DIR");
             request.outputDir = *v;
         } else if (a == "--overwrite") {
             request.overwrite = true;
@@ -103,6 +103,9 @@ int main(int argc, char** argv) {
             request.files.push_back(a);
         }
     }
+
+    for (const std::string& file : request.files)
+        if (file.empty()) return usageError("a FILE name is empty");
 
     if (dumpFile) {
         if (haveTo || !request.files.empty())

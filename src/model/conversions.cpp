@@ -1,5 +1,7 @@
 #include "model/conversions.h"
 
+#include <locale.h>
+
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -28,6 +30,13 @@ T toRange(double v, double lo, double hi) {
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
+}
+
+// strtod with "." as the decimal point whatever locale the program runs in
+// (a window toolkit sets the user's locale, where "," may be the point).
+double strtodC(const char* text, char** end) {
+    static const locale_t c = ::newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
+    return c ? ::strtod_l(text, end, c) : std::strtod(text, end);
 }
 }  // namespace
 
@@ -58,7 +67,7 @@ double LeadingNumber(std::string_view text) {
     }
     if (intDigits == 0) return 0.0;
     const std::string number(text.substr(start, end - start));
-    return std::strtod(number.c_str(), nullptr);
+    return strtodC(number.c_str(), nullptr);
 }
 
 double WholeNumber(std::string_view text) {
@@ -78,7 +87,7 @@ double WholeNumber(std::string_view text) {
             throw std::invalid_argument("not a number");
     }
     char* endp = nullptr;
-    const double v = std::strtod(number.c_str(), &endp);
+    const double v = strtodC(number.c_str(), &endp);
     if (endp != number.c_str() + number.size()) throw std::invalid_argument("not a number");
     return v;
 }
