@@ -53,15 +53,7 @@ MsgResult CliBatchQuestions::messageBox(const MessageBox& box) {
         print(destination_ + ": " + box.text);
     else
         print(box.text);
-    switch (box.buttons) {
-        case MsgButtons::Ok:
-            return MsgResult::Ok;
-        case MsgButtons::YesNo:
-            return MsgResult::No;
-        case MsgButtons::YesNoCancel:
-            return MsgResult::Cancel;
-    }
-    return MsgResult::Cancel;
+    return DefaultAnswer(box.buttons);
 }
 
 std::optional<int> CliBatchQuestions::chooseDraft(const std::string& message,

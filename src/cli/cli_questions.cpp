@@ -6,15 +6,7 @@ namespace korvane {
 
 MsgResult CliQuestions::messageBox(const MessageBox& box) {
     err_ << current_ << ": " << DisplayText(box.text) << "\n";
-    switch (box.buttons) {
-        case MsgButtons::Ok:
-            return MsgResult::Ok;
-        case MsgButtons::YesNo:
-            return MsgResult::No;
-        case MsgButtons::YesNoCancel:
-            return MsgResult::Cancel;
-    }
-    return MsgResult::Cancel;
+    return DefaultAnswer(box.buttons);
 }
 
 std::optional<int> CliQuestions::chooseDraft(const std::string&,

@@ -2,8 +2,8 @@
 
 namespace korvane {
 
-MsgResult SilentQuestions::messageBox(const MessageBox& box) {
-    switch (box.buttons) {
+MsgResult DefaultAnswer(MsgButtons buttons) {
+    switch (buttons) {
         case MsgButtons::Ok:
             return MsgResult::Ok;
         case MsgButtons::YesNo:
@@ -12,6 +12,10 @@ MsgResult SilentQuestions::messageBox(const MessageBox& box) {
             return MsgResult::Cancel;
     }
     return MsgResult::Cancel;
+}
+
+MsgResult SilentQuestions::messageBox(const MessageBox& box) {
+    return DefaultAnswer(box.buttons);
 }
 
 std::optional<int> SilentQuestions::chooseDraft(const std::string&,

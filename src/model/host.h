@@ -29,6 +29,9 @@ enum class MsgIcon { None, Information, Warning, Question, Critical };
 enum class MsgButtons { Ok, YesNo, YesNoCancel };
 enum class MsgResult { Ok, Yes, No, Cancel };
 
+// The answer of a box whose question nobody answers: OK, No, or Cancel.
+MsgResult DefaultAnswer(MsgButtons buttons);
+
 // A message box: text, title, icon, buttons and the help topic of its Help
 // button (0: no Help button).
 struct MessageBox {

@@ -88,15 +88,7 @@ MsgResult ScriptedQuestions::messageBox(const MessageBox& box) {
         boxAnswers.pop_front();
         return r;
     }
-    switch (box.buttons) {
-        case MsgButtons::Ok:
-            return MsgResult::Ok;
-        case MsgButtons::YesNo:
-            return MsgResult::No;
-        case MsgButtons::YesNoCancel:
-            return MsgResult::Cancel;
-    }
-    return MsgResult::Cancel;
+    return DefaultAnswer(box.buttons);
 }
 
 std::optional<int> ScriptedQuestions::chooseDraft(const std::string& message,
