@@ -1,11 +1,303 @@
-// Not built yet: this format arrives with its own change.
+// Reading WIF 1.1, the Weaving Information File of April 20, 1997: an INI text
+// file. The sections and keys used:
+//   [WIF]            Version=1.1, Date=April 20, 1997
+//   [CONTENTS]       yes/no flags naming the sections that hold data
+//   [WEAVING]        Shafts, Treadles
+//   [WARP], [WEFT]   Threads
+//   [COLOR PALETTE]  Range=lowest,highest level; Entries=number of colours
+//   [COLOR TABLE]    colour=red,green,blue
+//   [TIEUP]          treadle=shaft,shaft,...
+//   [THREADING]      end=shaft (further shafts of an end are ignored)
+//   [WARP COLORS]    end=colour (1-based palette position)
+//   [LIFTPLAN]       pick=shaft,shaft,...
+//   [TREADLING]      pick=treadle (one only)
+//   [WEFT COLORS]    pick=colour (1-based palette position)
+//   [TEXT]           Title
+//   [NOTES]          1 to 100: lines of notes
+// Everything else in the file is ignored.
 
+#include <algorithm>
+#include <charconv>
+#include <stdexcept>
+
+#include "batch/path_helpers.h"
 #include "formats/format_guard.h"
+#include "formats/wif/wif_values.h"
+#include "model/bit_helpers.h"
+#include "model/conversions.h"
+#include "model/draft.h"
+#include "model/error_codes.h"
+#include "platform/dir_search.h"
+#include "platform/file_error.h"
+#include "platform/ini_file.h"
 
 namespace korvane {
 
-bool WV_File::loadWIF11(const std::string&) {
-    return guardFormat(*this, Direction::Reading, [] { throw FormatFailure("Not supported yet"); });
+namespace {
+
+constexpr std::string_view kVersion = "1.1";
+constexpr std::string_view kDateUpper = "APRIL 20, 1997";
+constexpr int16_t kMaxShafts = 32;
+constexpr int16_t kMaxTreadles = 64;
+constexpr int32_t kMaxThreads = 65535;
+// Ends and picks are counted with a 16-bit number.
+constexpr int32_t kMaxEnds = 32767;
+constexpr int16_t kMaxColors = 256;
+constexpr int kNoteKeys = 100;
+constexpr uint8_t kDefaultWarpColor = 13;
+constexpr uint8_t kDefaultWeftColor = 8;
+// Colour scales, as the difference of the two ends of the range.
+constexpr int64_t kScale6Bit = 63;
+constexpr int64_t kScale8Bit = 255;
+constexpr int64_t kScale16Bit = 65535;
+constexpr int kPaletteHelpContext = 1010;
+constexpr const char* kAppTitle = "Korvane";
+
+constexpr const char* kBadVersion = "Incorrect WIF Version";
+constexpr const char* kNoWeaving =
+    "Korvane cannot convert a WIF file that does not contain a valid [WEAVING] Section";
+constexpr const char* kTooManyShafts =
+    "Korvane cannot convert a WIF file that contains more that 32 Shafts (Harnesses)";
+constexpr const char* kTooManyTreadles =
+    "Korvane cannot convert a WIF file that contains more that 64 Treadles";
+constexpr const char* kMultipleTreadles =
+    "Korvane cannot convert a WIF file that has multiple treadles pressed for a weft thread";
+
+// The values of one WIF file, read as the profile reader gives them.
+class WifValues {
+  public:
+    explicit WifValues(const IniDocument& document) : document_(document) {}
+
+    std::string_view get(std::string_view section, std::string_view key) const {
+        return document_.get(section, key);
+    }
+    std::string_view get(std::string_view section, int32_t key) const {
+        char text[16];
+        const auto end = std::to_chars(text, text + sizeof text, key).ptr;
+        return document_.get(section, std::string_view(text, static_cast<size_t>(end - text)));
+    }
+    bool flag(std::string_view key) const { return IsWifTrue(get("CONTENTS", key)); }
+
+  private:
+    const IniDocument& document_;
+};
+
+// The profile reader reads a file it cannot open as empty values.
+IniDocument loadDocument(const std::string& path) {
+    try {
+        return ReadIniFile(path);
+    } catch (const FileError&) {
+        return IniDocument();
+    }
+}
+
+// A count: the whole text as a number, rounded.
+int16_t count16(std::string_view text) {
+    return ToInt16(WholeNumber(text));
+}
+
+// Threads of [WARP] or [WEFT], lowered to 65535. A negative count would leave
+// the draft's counts out of step with its ends and picks: it is refused.
+int32_t threads(std::string_view text) {
+    const int32_t n = ToInt32(WholeNumber(text));
+    if (n < 0) throw std::out_of_range("negative thread count");
+    return n > kMaxThreads ? kMaxThreads : n;
+}
+
+// The shaft of an end: the first number of its list, 0 when there is none.
+uint8_t shaftOf(std::string_view text) {
+    if (text.empty()) return 0;
+    return ToByte(LeadingNumber(text.substr(0, text.find(','))));
+}
+
+// A 1-based palette position as a 0-based colour index; a position above 256
+// gives the default colour.
+uint8_t colorIndexOf(std::string_view text, uint8_t defaultColor) {
+    const double index = RoundHalfEven(LeadingNumber(GetField(text, 1, ",")) - 1);
+    if (index > 255) return defaultColor;
+    return ToByte(index);
+}
+
+// Ends and picks are numbered with 16 bits: end 32768 cannot be reached.
+void checkEndNumber(int32_t number) {
+    if (number > kMaxEnds) throw std::overflow_error("more than 32767 ends or picks");
+}
+
+int32_t level32(std::string_view field) {
+    return ToInt32(LeadingNumber(field));
+}
+
+uint8_t scaledLevel(std::string_view field, int64_t scale) {
+    if (scale == kScale6Bit) return DacToByte(ToByte(LeadingNumber(field)));
+    if (scale == kScale8Bit) return ToByte(LeadingNumber(field));
+    return WordToByte(level32(field));
+}
+
+}  // namespace
+
+bool WV_File::loadWIF11(const std::string& strFName) {
+    if (!FileExists(strFName)) {
+        setError(kErrGeneral, couldNotOpenMessage(strFName));
+        return false;
+    }
+    return guardFormat(*this, Direction::Reading, [&] {
+        const std::string name = GetFileName(strFName);
+        const std::string upperName = toUpperAscii(name);
+        host().ShowStatus("Reading Weaving Information (" + name + ")");
+        const IniDocument document = loadDocument(strFName);
+        const WifValues wif(document);
+
+        if (wif.get("WIF", "Version") != kVersion ||
+            toUpperAscii(std::string(wif.get("WIF", "Date"))) != kDateUpper)
+            throw FormatFailure(kBadVersion);
+
+        const bool hasWeaving = wif.flag("WEAVING");
+        const bool hasWarp = wif.flag("WARP");
+        const bool hasWarpColors = wif.flag("WARP COLORS");
+        const bool hasWeft = wif.flag("WEFT");
+        const bool hasWeftColors = wif.flag("WEFT COLORS");
+        const bool hasLiftplan = wif.flag("LIFTPLAN");
+        const bool hasTieUpSection = wif.flag("TIEUP");
+        const bool hasPalette = wif.flag("COLOR PALETTE");
+        const bool hasColorTable = wif.flag("COLOR TABLE");
+        const bool hasText = wif.flag("TEXT");
+        const bool hasNotesSection = wif.flag("NOTES");
+        if (!hasWeaving) throw FormatFailure(kNoWeaving);
+
+        const int16_t shafts = count16(wif.get("WEAVING", "SHAFTS"));
+        if (shafts > kMaxShafts) throw FormatFailure(kTooManyShafts);
+        numHarness = ToByte(shafts);
+        const int16_t treadles = count16(wif.get("WEAVING", "TREADLES"));
+        if (treadles > kMaxTreadles) throw FormatFailure(kTooManyTreadles);
+        numTieUp = ToByte(treadles);
+
+        warp.reset();
+        numWarp = 0;
+        if (hasWarp) {
+            warp.emplace();
+            numWarp = threads(wif.get("WARP", "THREADS"));
+        }
+        weft.reset();
+        numWeft = 0;
+        if (hasWeft) {
+            weft.emplace();
+            numWeft = threads(wif.get("WEFT", "THREADS"));
+        }
+
+        tieUp.reset();
+        hasTieUp = hasTieUpSection;
+        if (hasTieUp) tieUp.emplace();
+
+        hasColorPalette = false;
+        palette.reset();
+        if (hasPalette && hasColorTable) {
+            host().ShowStatus("Reading Color Palette (" + name + ")");
+            const std::string range(wif.get("COLOR PALETTE", "Range"));
+            const int64_t low = level32(GetField(range, 1, ","));
+            const int64_t scale =
+                ToInt32(static_cast<double>(level32(GetField(range, 2, ",")) - low));
+            if (scale == kScale6Bit || scale == kScale8Bit || scale == kScale16Bit) {
+                int16_t colors = ToInt16(LeadingNumber(wif.get("COLOR PALETTE", "Entries")));
+                if (colors > kMaxColors) {
+                    host().questions().messageBox(MessageBox{
+                        upperName + " contains a custom color palette with more than 256 colors." +
+                            "\rKorvane will only convert the first 256 colors",
+                        kAppTitle, MsgIcon::Information, MsgButtons::Ok, kPaletteHelpContext});
+                    colors = kMaxColors;
+                }
+                hasColorPalette = true;
+                palette.emplace();
+                for (int16_t i = 1; i <= colors; ++i) {
+                    const std::string_view rgb = wif.get("COLOR TABLE", i);
+                    ColorData& color = palette->Item(i);
+                    color.red = scaledLevel(GetField(rgb, 1, ","), scale);
+                    color.green = scaledLevel(GetField(rgb, 2, ","), scale);
+                    color.blue = scaledLevel(GetField(rgb, 3, ","), scale);
+                }
+            } else {
+                host().questions().messageBox(MessageBox{
+                    upperName +
+                        " contains a custom color palette in a format not supported by Korvane." +
+                        "\rThe color Palette witll not be converted.",
+                    kAppTitle, MsgIcon::Warning, MsgButtons::Ok, kPaletteHelpContext});
+            }
+        }
+        host().ShowStatus("");
+
+        if (hasTieUp) {
+            host().ShowStatus("Reading Tie Up (" + name + ")");
+            for (int16_t i = 1; i <= numTieUp; ++i) {
+                const std::string_view shaftList = wif.get("TIEUP", i);
+                tieUp->Item(i).treadle = shaftList.empty() ? 0 : ListToMask(shaftList);
+            }
+        }
+
+        if (numWarp != 0) {
+            host().ShowStatus("Reading Warp (" + name + ")");
+            warp->reserve(static_cast<size_t>(std::min(numWarp, kMaxEnds)));
+            for (int32_t i = 1; i <= numWarp; ++i) {
+                checkEndNumber(i);
+                const uint8_t shaft = shaftOf(wif.get("THREADING", i));
+                uint8_t color = kDefaultWarpColor;
+                if (hasWarpColors) {
+                    const std::string_view index = wif.get("WARP COLORS", i);
+                    if (!index.empty()) color = colorIndexOf(index, kDefaultWarpColor);
+                }
+                warp->Add(shaft, color);
+            }
+        }
+
+        if (numWeft != 0) {
+            host().ShowStatus("Reading Weft (" + name + ")");
+            weft->reserve(static_cast<size_t>(std::min(numWeft, kMaxEnds)));
+            for (int32_t i = 1; i <= numWeft; ++i) {
+                checkEndNumber(i);
+                int32_t lift = 0;
+                if (hasLiftplan) {
+                    const std::string_view shaftList = wif.get("LIFTPLAN", i);
+                    if (!shaftList.empty()) lift = ListToMask(shaftList);
+                } else {
+                    const std::string_view treadle = wif.get("TREADLING", i);
+                    if (!treadle.empty()) {
+                        if (treadle.find(',') != std::string_view::npos)
+                            throw FormatFailure(kMultipleTreadles);
+                        lift = tieUp.value().Item(ToInt16(LeadingNumber(treadle))).treadle;
+                    }
+                }
+                uint8_t color = kDefaultWeftColor;
+                if (hasWeftColors) {
+                    const std::string_view index = wif.get("WEFT COLORS", i);
+                    if (!index.empty()) color = colorIndexOf(index, kDefaultWeftColor);
+                }
+                weft->Add(lift, color);
+            }
+        }
+
+        if (hasText) {
+            host().ShowStatus("Reading weaving description (" + name + ")");
+            const std::string_view title = wif.get("TEXT", "TITLE");
+            if (!title.empty()) {
+                hasDescription = true;
+                description = std::string(title.substr(0, IniDocument::kMaxValueLength));
+            }
+        }
+
+        if (hasNotesSection) {
+            host().ShowStatus("Reading weaving description (" + name + ")");
+            hasNotes = true;
+            notes.clear();
+            for (int16_t i = 1; i <= kNoteKeys; ++i) {
+                const std::string_view line = wif.get("NOTES", i);
+                if (!line.empty()) {
+                    notes += line;
+                    notes += "\r\n";
+                }
+            }
+            if (notes.empty()) hasNotes = false;
+        }
+
+        host().ShowStatus("");
+    });
 }
 
 }  // namespace korvane

@@ -1,11 +1,230 @@
-// Not built yet: this format arrives with its own change.
+// Writing WIF 1.1, the Weaving Information File of April 20, 1997. Sections
+// in the order they first appear in the file:
+//   [WIF]            Version, Date, Developers, Source Program, Source Version
+//   [CONTENTS]       True/False flags of the sections below
+//   [WARP COLORS]    end=colour index + 1, for ends not in colour index 13
+//   [WEFT COLORS]    pick=colour index + 1, for picks not in colour index 8
+//   [WEAVING]        Shafts, Treadles
+//   [WARP], [WEFT]   Threads; Color=14 or 9 (the default colour), with its
+//                    red,green,blue when the draft has a palette
+//   [TIEUP]          treadle=shaft,shaft,...
+//   [THREADING]      end=shaft, for ends on a shaft
+//   [TREADLING]      pick=first treadle whose tie-up is the pick's lift
+//   [LIFTPLAN]       pick=shaft,shaft,...
+//   [COLOR PALETTE]  Entries=16 or 256, Range=0,255
+//   [COLOR TABLE]    position=red,green,blue
+// The description and the notes are not written. The whole file is built in
+// memory and written once.
 
+#include <charconv>
+#include <stdexcept>
+#include <string>
+
+#include "batch/path_helpers.h"
 #include "formats/format_guard.h"
+#include "model/bit_helpers.h"
+#include "model/draft.h"
+#include "platform/ini_file.h"
 
 namespace korvane {
 
-bool WV_File::saveWIF11(const std::string&) {
-    return guardFormat(*this, Direction::Writing, [] { throw FormatFailure("Not supported yet"); });
+namespace {
+
+constexpr const char* kDevelopers = "info@korvane.org";
+constexpr const char* kSourceProgram = "Korvane";
+constexpr const char* kSourceVersion = "1.0.32";
+constexpr int kDefaultWarpPosition = 14;  // colour index 13
+constexpr int kDefaultWeftPosition = 9;   // colour index 8
+constexpr uint8_t kDefaultWarpColor = 13;
+constexpr uint8_t kDefaultWeftColor = 8;
+// Ends and picks are counted with a 16-bit number.
+constexpr int32_t kMaxEnds = 32767;
+// A palette whose colour indexes all lie below 16 is written with 16 colours.
+constexpr uint8_t kSmallPaletteMaxIndex = 15;
+constexpr int kSmallPalette = 16;
+constexpr int kLargePalette = 256;
+
+const char* trueFalse(bool value) {
+    return value ? "True" : "False";
+}
+
+void appendNumber(std::string& text, int64_t number) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    text.append(digits, static_cast<size_t>(end - digits));
+}
+
+// Sets one key of the document, numbers written in plain decimal.
+class WifWriter {
+  public:
+    explicit WifWriter(IniDocument& document) : document_(document) {}
+
+    void text(std::string_view section, std::string_view key, std::string_view value) {
+        document_.set(section, key, value);
+    }
+    void number(std::string_view section, std::string_view key, int64_t value) {
+        value_.clear();
+        appendNumber(value_, value);
+        document_.set(section, key, value_);
+    }
+    void number(std::string_view section, int64_t key, int64_t value) {
+        key_.clear();
+        appendNumber(key_, key);
+        number(section, key_, value);
+    }
+    // key=the shafts 1 to harnesses that mask lifts or ties, if there is any.
+    void shafts(std::string_view section, int64_t key, int32_t mask, int harnesses) {
+        value_.clear();
+        for (int shaft = 1; shaft <= harnesses; ++shaft) {
+            if (!IsBitSet(static_cast<int16_t>(shaft - 1), mask)) continue;
+            if (!value_.empty()) value_ += ',';
+            appendNumber(value_, shaft);
+        }
+        if (value_.empty()) return;
+        key_.clear();
+        appendNumber(key_, key);
+        document_.set(section, key_, value_);
+    }
+    // key=[prefix,]red,green,blue
+    void color(std::string_view section, std::string_view key, std::string_view prefix,
+               const ColorData& c) {
+        value_.assign(prefix);
+        if (!value_.empty()) value_ += ',';
+        appendNumber(value_, c.red);
+        value_ += ',';
+        appendNumber(value_, c.green);
+        value_ += ',';
+        appendNumber(value_, c.blue);
+        document_.set(section, key, value_);
+    }
+    void emptySection(std::string_view section) { document_.emptySection(section); }
+
+  private:
+    IniDocument& document_;
+    std::string key_;
+    std::string value_;
+};
+
+void checkEndNumber(int32_t number) {
+    if (number > kMaxEnds) throw std::overflow_error("more than 32767 ends or picks");
+}
+
+// True when an end or, failing that, a pick uses a colour index above 15.
+bool needsLargePalette(const WV_File& d) {
+    if (d.warp)
+        for (const WarpData& end : *d.warp)
+            if (end.color > kSmallPaletteMaxIndex) return true;
+    if (d.weft)
+        for (const WeftData& pick : *d.weft)
+            if (pick.color > kSmallPaletteMaxIndex) return true;
+    return false;
+}
+
+}  // namespace
+
+bool WV_File::saveWIF11(const std::string& strFName) {
+    return guardFormat(*this, Direction::Writing, [&] {
+        const std::string name = GetFileName(strFName);
+        host().ShowStatus("Writing Weaving Information (" + name + ")");
+        IniDocument document;
+        WifWriter wif(document);
+
+        wif.text("WIF", "Version", "1.1");
+        wif.text("WIF", "Date", "April 20, 1997");
+        wif.text("WIF", "Developers", kDevelopers);
+        wif.text("WIF", "Source Program", kSourceProgram);
+        wif.text("WIF", "Source Version", kSourceVersion);
+
+        wif.text("CONTENTS", "Weaving", "True");
+        wif.text("CONTENTS", "Warp", "True");
+        wif.text("CONTENTS", "Weft", "True");
+        wif.text("CONTENTS", "TieUp", trueFalse(hasTieUp));
+        wif.text("CONTENTS", "Treadling", trueFalse(hasTieUp));
+        if (hasColorPalette) {
+            wif.text("CONTENTS", "Color Palette", "True");
+            wif.text("CONTENTS", "Color Table", "True");
+        }
+        wif.text("CONTENTS", "Threading", trueFalse(numWarp >= 1));
+        if (numWarp >= 1 && hasColorPalette) {
+            wif.text("CONTENTS", "Warp Colors", "True");
+            wif.emptySection("WARP COLORS");
+        }
+        wif.text("CONTENTS", "Liftplan", trueFalse(numWeft >= 1));
+        if (numWeft >= 1 && hasColorPalette) {
+            wif.text("CONTENTS", "Weft Colors", "True");
+            wif.emptySection("WEFT COLORS");
+        }
+
+        wif.number("WEAVING", "Shafts", numHarness);
+        wif.number("WEAVING", "Treadles", numTieUp);
+        wif.number("WARP", "Threads", numWarp);
+        if (hasColorPalette)
+            wif.color("WARP", "Color", "14", palette.value().Item(kDefaultWarpPosition));
+        else
+            wif.number("WARP", "Color", kDefaultWarpPosition);
+        wif.number("WEFT", "Threads", numWeft);
+        if (hasColorPalette)
+            wif.color("WEFT", "Color", "9", palette.value().Item(kDefaultWeftPosition));
+        else
+            wif.number("WEFT", "Color", kDefaultWeftPosition);
+
+        if (hasTieUp) {
+            host().ShowStatus("Writing Tie Up (" + name + ")");
+            for (int treadle = 1; treadle <= numTieUp; ++treadle)
+                wif.shafts("TIEUP", treadle, tieUp.value().Item(treadle).treadle, numHarness);
+        }
+
+        if (numWarp > 0) {
+            host().ShowStatus("Writing Warp (" + name + ")");
+            for (int32_t j = 1; j <= numWarp; ++j) {
+                checkEndNumber(j);
+                const WarpData& end = warp.value().Item(j);
+                if (end.harness != 0) wif.number("THREADING", j, end.harness);
+                if (hasColorPalette && end.color != kDefaultWarpColor)
+                    wif.number("WARP COLORS", j, end.color + 1);
+            }
+        }
+
+        if (numWeft > 0 && hasTieUp) {
+            host().ShowStatus("Writing Weft (" + name + ")");
+            for (int32_t j = 1; j <= numWeft; ++j) {
+                checkEndNumber(j);
+                const int32_t lift = weft.value().Item(j).harness;
+                for (int treadle = 1; treadle <= numTieUp; ++treadle) {
+                    if (tieUp.value().Item(treadle).treadle == lift) {
+                        wif.number("TREADLING", j, treadle);
+                        break;
+                    }
+                }
+            }
+        }
+
+        if (numWeft > 0) {
+            host().ShowStatus("Writing Weft (" + name + ")");
+            for (int32_t j = 1; j <= numWeft; ++j) {
+                checkEndNumber(j);
+                const WeftData& pick = weft.value().Item(j);
+                wif.shafts("LIFTPLAN", j, pick.harness, numHarness);
+                if (hasColorPalette && pick.color != kDefaultWeftColor)
+                    wif.number("WEFT COLORS", j, pick.color + 1);
+            }
+        }
+
+        if (hasColorPalette) {
+            const int colors = needsLargePalette(*this) ? kLargePalette : kSmallPalette;
+            wif.number("COLOR PALETTE", "Entries", colors);
+            wif.text("COLOR PALETTE", "Range", "0,255");
+            std::string position;
+            for (int i = 1; i <= colors; ++i) {
+                position.clear();
+                appendNumber(position, i);
+                wif.color("COLOR TABLE", position, "", palette.value().Item(i));
+            }
+        }
+
+        WriteIniFile(document, strFName);
+        host().ShowStatus("");
+    });
 }
 
 }  // namespace korvane
