@@ -21,7 +21,7 @@
 //    new section at the end of the document after one empty line (none before
 //    the first line of a document);
 //  - lines not changed are written as they were read; every line ends with
-//    CR LF.
+//    CR LF; a byte-order mark read is written back.
 
 #include <cstddef>
 #include <cstdint>
@@ -37,8 +37,14 @@ class IniDocument {
     // The longest value the profile reader hands out.
     static constexpr size_t kMaxValueLength = 254;
 
+    // A section looked up once and then asked for many keys. It stays valid
+    // while the document lives: sections are never removed.
+    struct SectionRef {
+        int64_t index = -1;  // -1: no such section
+    };
+
     IniDocument();
-    // Parses the bytes of a file.
+    // Parses the bytes of a file (at most 4 GiB).
     explicit IniDocument(std::string bytes);
     IniDocument(IniDocument&&) noexcept;
     IniDocument& operator=(IniDocument&&) noexcept;
@@ -47,9 +53,11 @@ class IniDocument {
     // The value of key in section as the profile reader gives it; empty when
     // the section or key is missing. Valid until the document changes.
     std::string_view get(std::string_view section, std::string_view key) const;
+    SectionRef findSection(std::string_view section) const;
+    std::string_view get(SectionRef section, std::string_view key) const;
 
     // Stores key=value in section, creating the section and key as needed.
-    // The value is one line of text.
+    // The value is one line of text: anything from a line break on is dropped.
     void set(std::string_view section, std::string_view key, std::string_view value);
 
     // Removes every key and comment of section, creating it when it is missing,
@@ -59,45 +67,67 @@ class IniDocument {
     // The whole document as file bytes.
     std::string serialize() const;
 
+    // Makes room for about this many more lines (a hint for large documents).
+    void reserve(size_t lines);
+
   private:
     enum class Kind : uint8_t { Blank, Comment, Header, Key, Removed };
-    // One line; name and value are offsets into text.
+    // One line. Its text lies in the file read or, for a line that set() made,
+    // in the text of its section; name and value are found within the text.
     struct Line {
-        std::string_view text;
-        uint32_t nameBegin = 0;
-        uint32_t nameLength = 0;
-        uint32_t valueBegin = 0;
+        uint32_t begin = 0;  // of the text in its buffer
+        uint32_t length = 0;
+        uint32_t nameLength = 0;  // the name starts at the first character
+                                  // that is neither a blank nor "[" (headers)
+        uint32_t valueBegin = 0;  // within the text
         uint32_t valueLength = 0;
-        uint32_t hash = 0;     // of the name, for headers and keys
-        uint32_t section = 0;  // the section a key belongs to
+        uint32_t tag = 0;      // hash of the name (headers, hashed keys) or its number
+        uint32_t section = 0;  // the section the line belongs to
         Kind kind = Kind::Blank;
-        std::string_view name() const { return text.substr(nameBegin, nameLength); }
-        std::string_view value() const { return text.substr(valueBegin, valueLength); }
+        bool made = false;  // text in its section's buffer rather than the file's
     };
+    // Keys of a section are found by number as long as every key name is a
+    // plain decimal number above the one before it (the numbered lists that
+    // make up most of a large file); otherwise through the hash index.
     struct Section {
-        uint32_t header = 0;          // line index; unused for the lines before any section
-        std::vector<uint32_t> lines;  // line indexes after the header, in file order
-        size_t insertAt = 0;          // where a new key goes in lines
-        bool first = true;            // not a repeat of an earlier section
+        uint32_t header = 0;             // line index; unused for the lines before any section
+        std::vector<uint32_t> lines;     // line indexes after the header, in file order
+        size_t insertAt = 0;             // where a new key goes in lines
+        bool first = true;               // not a repeat of an earlier section
+        bool hashed = false;             // keys are in the hash index, not in numbered
+        std::vector<uint32_t> numbered;  // key lines in number order
+        mutable size_t next = 0;         // where the next look-up by number starts
+        std::string made;                // text of the lines set() made, each with CR LF
     };
-    class Arena;
     class Index;
 
-    void parse(std::string_view bytes);
-    void addLine(std::string_view text);
-    void addToSection(uint32_t section, uint32_t line);
-    int64_t findSection(std::string_view name) const;
+    std::string_view text(const Line& line) const;
+    std::string_view name(const Line& line) const;
+    std::string_view value(const Line& line) const;
+    void parse();
+    void addLine(uint32_t begin, uint32_t length);
+    uint32_t storeText(uint32_t section, std::string_view text);
+    uint32_t makeLine(uint32_t section, Kind kind, std::string_view text);
+    int64_t sectionIndexOf(std::string_view name) const;
     int64_t findKey(uint32_t section, std::string_view name) const;
+    int64_t findHashedKey(uint32_t section, std::string_view name, uint32_t hash) const;
     uint32_t appendSection(std::string_view name);
-    void indexKey(uint32_t line);
+    uint32_t recentSection(std::string_view name);
+    void registerKey(uint32_t line);
+    void hashKey(uint32_t line);
+    void switchToHash(Section& section);
 
-    std::unique_ptr<const std::string> source_;  // on the heap: lines point into it
+    std::string source_;
     bool byteOrderMark_ = false;
     std::vector<Line> lines_;
     std::vector<Section> sections_;  // [0]: the lines before any section
-    std::unique_ptr<Arena> arena_;   // text of lines made by set()
     std::unique_ptr<Index> sectionIndex_;
     std::unique_ptr<Index> keyIndex_;
+    std::string scratch_;  // the text of a header or blank line being made
+    std::string pending_;  // copies of the arguments of set() and emptySection()
+    // The sections of the last few set() calls, most recent first; 0: none.
+    static constexpr size_t kRecentSections = 4;
+    uint32_t recent_[kRecentSections] = {};
 };
 
 }  // namespace korvane

@@ -37,7 +37,7 @@ IniDocument ReadIniFile(const std::string& path) {
 
 void WriteIniFile(const IniDocument& document, const std::string& path) {
     OutputFile out(path);
-    out.write(document.serialize());
+    out.write(document.serialize());  // taken over, not copied
     out.commit();
 }
 

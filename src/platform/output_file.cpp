@@ -24,6 +24,15 @@ void OutputFile::write(const void* data, size_t count) {
     position_ += static_cast<int64_t>(count);
 }
 
+void OutputFile::write(std::string&& bytes) {
+    if (bytes_.empty() && position_ == 0) {
+        bytes_ = std::move(bytes);
+        position_ = static_cast<int64_t>(bytes_.size());
+        return;
+    }
+    write(bytes.data(), bytes.size());
+}
+
 void OutputFile::writeByte(uint8_t b) { write(&b, 1); }
 
 void OutputFile::writeU16(uint16_t v) {

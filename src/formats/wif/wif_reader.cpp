@@ -71,7 +71,10 @@ class WifValues {
     std::string_view get(std::string_view section, std::string_view key) const {
         return document_.get(section, key);
     }
-    std::string_view get(std::string_view section, int32_t key) const {
+    IniDocument::SectionRef section(std::string_view name) const {
+        return document_.findSection(name);
+    }
+    std::string_view get(IniDocument::SectionRef section, int32_t key) const {
         char text[16];
         const auto end = std::to_chars(text, text + sizeof text, key).ptr;
         return document_.get(section, std::string_view(text, static_cast<size_t>(end - text)));
@@ -107,13 +110,19 @@ int32_t threads(std::string_view text) {
 // The shaft of an end: the first number of its list, 0 when there is none.
 uint8_t shaftOf(std::string_view text) {
     if (text.empty()) return 0;
-    return ToByte(LeadingNumber(text.substr(0, text.find(','))));
+    return LeadingByte(text.substr(0, text.find(',')));
 }
 
 // A 1-based palette position as a 0-based colour index; a position above 256
 // gives the default colour.
 uint8_t colorIndexOf(std::string_view text, uint8_t defaultColor) {
-    const double index = RoundHalfEven(LeadingNumber(GetField(text, 1, ",")) - 1);
+    constexpr uint32_t kPositions = 256;
+    const std::string field = GetField(text, 1, ",");
+    if (const auto position = PlainLeadingNumber(field)) {
+        if (*position == 0) throw std::overflow_error("palette position 0");
+        return *position > kPositions ? defaultColor : static_cast<uint8_t>(*position - 1);
+    }
+    const double index = RoundHalfEven(LeadingNumber(field) - 1);
     if (index > 255) return defaultColor;
     return ToByte(index);
 }
@@ -123,14 +132,10 @@ void checkEndNumber(int32_t number) {
     if (number > kMaxEnds) throw std::overflow_error("more than 32767 ends or picks");
 }
 
-int32_t level32(std::string_view field) {
-    return ToInt32(LeadingNumber(field));
-}
-
 uint8_t scaledLevel(std::string_view field, int64_t scale) {
-    if (scale == kScale6Bit) return DacToByte(ToByte(LeadingNumber(field)));
-    if (scale == kScale8Bit) return ToByte(LeadingNumber(field));
-    return WordToByte(level32(field));
+    if (scale == kScale6Bit) return DacToByte(LeadingByte(field));
+    if (scale == kScale8Bit) return LeadingByte(field);
+    return WordToByte(LeadingInt32(field));
 }
 
 }  // namespace
@@ -193,11 +198,11 @@ bool WV_File::loadWIF11(const std::string& strFName) {
         if (hasPalette && hasColorTable) {
             host().ShowStatus("Reading Color Palette (" + name + ")");
             const std::string range(wif.get("COLOR PALETTE", "Range"));
-            const int64_t low = level32(GetField(range, 1, ","));
+            const int64_t low = LeadingInt32(GetField(range, 1, ","));
             const int64_t scale =
-                ToInt32(static_cast<double>(level32(GetField(range, 2, ",")) - low));
+                ToInt32(static_cast<double>(LeadingInt32(GetField(range, 2, ",")) - low));
             if (scale == kScale6Bit || scale == kScale8Bit || scale == kScale16Bit) {
-                int16_t colors = ToInt16(LeadingNumber(wif.get("COLOR PALETTE", "Entries")));
+                int16_t colors = LeadingInt16(wif.get("COLOR PALETTE", "Entries"));
                 if (colors > kMaxColors) {
                     host().questions().messageBox(MessageBox{
                         upperName + " contains a custom color palette with more than 256 colors." +
@@ -207,8 +212,9 @@ bool WV_File::loadWIF11(const std::string& strFName) {
                 }
                 hasColorPalette = true;
                 palette.emplace();
+                const auto table = wif.section("COLOR TABLE");
                 for (int16_t i = 1; i <= colors; ++i) {
-                    const std::string_view rgb = wif.get("COLOR TABLE", i);
+                    const std::string_view rgb = wif.get(table, i);
                     ColorData& color = palette->Item(i);
                     color.red = scaledLevel(GetField(rgb, 1, ","), scale);
                     color.green = scaledLevel(GetField(rgb, 2, ","), scale);
@@ -226,8 +232,9 @@ bool WV_File::loadWIF11(const std::string& strFName) {
 
         if (hasTieUp) {
             host().ShowStatus("Reading Tie Up (" + name + ")");
+            const auto tieUpSection = wif.section("TIEUP");
             for (int16_t i = 1; i <= numTieUp; ++i) {
-                const std::string_view shaftList = wif.get("TIEUP", i);
+                const std::string_view shaftList = wif.get(tieUpSection, i);
                 tieUp->Item(i).treadle = shaftList.empty() ? 0 : ListToMask(shaftList);
             }
         }
@@ -235,12 +242,14 @@ bool WV_File::loadWIF11(const std::string& strFName) {
         if (numWarp != 0) {
             host().ShowStatus("Reading Warp (" + name + ")");
             warp->reserve(static_cast<size_t>(std::min(numWarp, kMaxEnds)));
+            const auto threading = wif.section("THREADING");
+            const auto warpColors = wif.section("WARP COLORS");
             for (int32_t i = 1; i <= numWarp; ++i) {
                 checkEndNumber(i);
-                const uint8_t shaft = shaftOf(wif.get("THREADING", i));
+                const uint8_t shaft = shaftOf(wif.get(threading, i));
                 uint8_t color = kDefaultWarpColor;
                 if (hasWarpColors) {
-                    const std::string_view index = wif.get("WARP COLORS", i);
+                    const std::string_view index = wif.get(warpColors, i);
                     if (!index.empty()) color = colorIndexOf(index, kDefaultWarpColor);
                 }
                 warp->Add(shaft, color);
@@ -250,23 +259,26 @@ bool WV_File::loadWIF11(const std::string& strFName) {
         if (numWeft != 0) {
             host().ShowStatus("Reading Weft (" + name + ")");
             weft->reserve(static_cast<size_t>(std::min(numWeft, kMaxEnds)));
+            const auto liftplan = wif.section("LIFTPLAN");
+            const auto treadling = wif.section("TREADLING");
+            const auto weftColors = wif.section("WEFT COLORS");
             for (int32_t i = 1; i <= numWeft; ++i) {
                 checkEndNumber(i);
                 int32_t lift = 0;
                 if (hasLiftplan) {
-                    const std::string_view shaftList = wif.get("LIFTPLAN", i);
+                    const std::string_view shaftList = wif.get(liftplan, i);
                     if (!shaftList.empty()) lift = ListToMask(shaftList);
                 } else {
-                    const std::string_view treadle = wif.get("TREADLING", i);
+                    const std::string_view treadle = wif.get(treadling, i);
                     if (!treadle.empty()) {
                         if (treadle.find(',') != std::string_view::npos)
                             throw FormatFailure(kMultipleTreadles);
-                        lift = tieUp.value().Item(ToInt16(LeadingNumber(treadle))).treadle;
+                        lift = tieUp.value().Item(LeadingInt16(treadle)).treadle;
                     }
                 }
                 uint8_t color = kDefaultWeftColor;
                 if (hasWeftColors) {
-                    const std::string_view index = wif.get("WEFT COLORS", i);
+                    const std::string_view index = wif.get(weftColors, i);
                     if (!index.empty()) color = colorIndexOf(index, kDefaultWeftColor);
                 }
                 weft->Add(lift, color);
@@ -286,8 +298,9 @@ bool WV_File::loadWIF11(const std::string& strFName) {
             host().ShowStatus("Reading weaving description (" + name + ")");
             hasNotes = true;
             notes.clear();
+            const auto noteLines = wif.section("NOTES");
             for (int16_t i = 1; i <= kNoteKeys; ++i) {
-                const std::string_view line = wif.get("NOTES", i);
+                const std::string_view line = wif.get(noteLines, i);
                 if (!line.empty()) {
                     notes += line;
                     notes += "\r\n";

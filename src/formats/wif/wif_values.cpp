@@ -1,5 +1,8 @@
 #include "formats/wif/wif_values.h"
 
+#include <limits>
+#include <stdexcept>
+
 #include "model/bit_helpers.h"
 #include "model/conversions.h"
 
@@ -38,6 +41,42 @@ std::string GetField(std::string_view text, int16_t n, std::string_view separato
     return std::string();
 }
 
+std::optional<uint32_t> PlainLeadingNumber(std::string_view text) {
+    constexpr size_t kMaxDigits = 9;
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    const size_t first = i;
+    uint32_t value = 0;
+    while (i < text.size() && i - first < kMaxDigits && text[i] >= '0' && text[i] <= '9')
+        value = value * 10 + static_cast<uint32_t>(text[i++] - '0');
+    if (i == first) return std::nullopt;
+    if (i < text.size() && ((text[i] >= '0' && text[i] <= '9') || text[i] == '.'))
+        return std::nullopt;
+    return value;
+}
+
+namespace {
+template <typename T>
+T leadingAs(std::string_view text, T (*convert)(double)) {
+    if (const auto plain = PlainLeadingNumber(text)) {
+        if (*plain > static_cast<uint32_t>(std::numeric_limits<T>::max()))
+            throw std::overflow_error("value out of range");
+        return static_cast<T>(*plain);
+    }
+    return convert(LeadingNumber(text));
+}
+}  // namespace
+
+uint8_t LeadingByte(std::string_view text) {
+    return leadingAs<uint8_t>(text, ToByte);
+}
+int16_t LeadingInt16(std::string_view text) {
+    return leadingAs<int16_t>(text, ToInt16);
+}
+int32_t LeadingInt32(std::string_view text) {
+    return leadingAs<int32_t>(text, ToInt32);
+}
+
 int32_t ListToMask(std::string_view text) {
     // Items from the last to the first.
     int32_t mask = 0;
@@ -46,7 +85,7 @@ int32_t ListToMask(std::string_view text) {
         const size_t comma = rest.rfind(',');
         const std::string_view item =
             comma == std::string_view::npos ? rest : rest.substr(comma + 1);
-        const int16_t shaft = ToInt16(LeadingNumber(item));
+        const int16_t shaft = LeadingInt16(item);
         if (shaft > 0) mask = SetBit32(static_cast<int16_t>(shaft - 1), mask);
         if (comma == std::string_view::npos) return mask;
         rest = rest.substr(0, comma);

@@ -16,6 +16,7 @@
 // The description and the notes are not written. The whole file is built in
 // memory and written once.
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 #include <string>
@@ -43,6 +44,14 @@ constexpr int32_t kMaxEnds = 32767;
 constexpr uint8_t kSmallPaletteMaxIndex = 15;
 constexpr int kSmallPalette = 16;
 constexpr int kLargePalette = 256;
+
+// IsBitSet(shaft - 1, mask), inline for the long lists: every shaft above 31
+// reads bit 31.
+bool isLifted(int shaft, int32_t mask) {
+    constexpr int kSignBitShaft = 32;
+    const auto bits = static_cast<uint32_t>(mask);
+    return shaft < kSignBitShaft ? ((bits >> (shaft - 1)) & 1u) != 0 : (bits >> 31) != 0;
+}
 
 const char* trueFalse(bool value) {
     return value ? "True" : "False";
@@ -76,7 +85,7 @@ class WifWriter {
     void shafts(std::string_view section, int64_t key, int32_t mask, int harnesses) {
         value_.clear();
         for (int shaft = 1; shaft <= harnesses; ++shaft) {
-            if (!IsBitSet(static_cast<int16_t>(shaft - 1), mask)) continue;
+            if (!isLifted(shaft, mask)) continue;
             if (!value_.empty()) value_ += ',';
             appendNumber(value_, shaft);
         }
@@ -120,6 +129,15 @@ bool needsLargePalette(const WV_File& d) {
     return false;
 }
 
+// About the number of lines written: two an end, three a pick, the palette
+// and the fixed sections.
+size_t expectedLines(const WV_File& d) {
+    constexpr size_t kFixedLines = 64;
+    const auto ends = static_cast<size_t>(std::clamp(d.numWarp, 0, kMaxEnds));
+    const auto picks = static_cast<size_t>(std::clamp(d.numWeft, 0, kMaxEnds));
+    return kFixedLines + d.numTieUp + 2 * ends + 3 * picks + kLargePalette;
+}
+
 }  // namespace
 
 bool WV_File::saveWIF11(const std::string& strFName) {
@@ -127,6 +145,7 @@ bool WV_File::saveWIF11(const std::string& strFName) {
         const std::string name = GetFileName(strFName);
         host().ShowStatus("Writing Weaving Information (" + name + ")");
         IniDocument document;
+        document.reserve(expectedLines(*this));
         WifWriter wif(document);
 
         wif.text("WIF", "Version", "1.1");
