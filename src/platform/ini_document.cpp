@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -208,8 +209,8 @@ void IniDocument::addLine(uint32_t begin, uint32_t length) {
         line.kind = Kind::Blank;
     } else if (body.front() == ';') {
         line.kind = Kind::Comment;
-    } else if (const size_t close = body.find(']');
-               body.front() == '[' && close != std::string_view::npos) {
+    } else if (const size_t close = body.front() == '[' ? body.find(']') : std::string_view::npos;
+               close != std::string_view::npos) {
         const std::string_view sectionName = trim(body.substr(1, close - 1));
         line.kind = Kind::Header;
         line.nameLength = static_cast<uint32_t>(sectionName.size());
@@ -217,6 +218,7 @@ void IniDocument::addLine(uint32_t begin, uint32_t length) {
         line.section = static_cast<uint32_t>(sections_.size());
         Section section;
         section.header = static_cast<uint32_t>(lines_.size());
+        section.name = sectionName;
         section.first = !sectionName.empty() && sectionIndexOf(sectionName) < 0;
         lines_.push_back(line);
         sections_.push_back(std::move(section));
@@ -277,7 +279,7 @@ void IniDocument::registerKey(uint32_t number) {
             section.numbered.push_back(number);
             return;
         }
-        switchToHash(section);
+        switchToHash(line.section);
     }
     hashKey(number);
 }
@@ -290,7 +292,9 @@ void IniDocument::hashKey(uint32_t number) {
     keyIndex_->insert(line.tag, number);
 }
 
-void IniDocument::switchToHash(Section& section) {
+void IniDocument::switchToHash(uint32_t id) {
+    materializeTail(id);
+    Section& section = sections_[id];
     section.hashed = true;
     for (uint32_t number : section.numbered) hashKey(number);
     section.numbered.clear();
@@ -312,24 +316,79 @@ int64_t IniDocument::findHashedKey(uint32_t section, std::string_view keyName,
     });
 }
 
-int64_t IniDocument::findKey(uint32_t section, std::string_view keyName) const {
+namespace {
+// Position of number in keys sorted by number, starting the search at hint.
+template <typename Keys, typename NumberOf>
+int64_t findNumber(const Keys& keys, uint32_t number, size_t hint, NumberOf numberOf) {
+    if (keys.empty() || number > numberOf(keys.back())) return -1;
+    if (hint < keys.size() && numberOf(keys[hint]) == number) return static_cast<int64_t>(hint);
+    const auto found =
+        std::lower_bound(keys.begin(), keys.end(), number,
+                         [&](const auto& key, uint32_t wanted) { return numberOf(key) < wanted; });
+    if (found == keys.end() || numberOf(*found) != number) return -1;
+    return found - keys.begin();
+}
+}  // namespace
+
+IniDocument::KeyRef IniDocument::findKey(uint32_t section, std::string_view keyName) const {
     const Section& s = sections_[section];
-    if (s.hashed) return findHashedKey(section, keyName, keyHash(section, keyName));
-    uint32_t number = 0;
-    if (!plainNumber(keyName, number)) return -1;
-    const std::vector<uint32_t>& keys = s.numbered;
-    if (keys.empty() || number > lines_[keys.back()].tag) return -1;
-    // Keys are mostly asked for in the order of the file.
-    size_t at = s.next;
-    if (at >= keys.size() || lines_[keys[at]].tag != number) {
-        const auto found = std::lower_bound(
-            keys.begin(), keys.end(), number,
-            [&](uint32_t line, uint32_t wanted) { return lines_[line].tag < wanted; });
-        if (found == keys.end() || lines_[*found].tag != number) return -1;
-        at = static_cast<size_t>(found - keys.begin());
+    KeyRef key;
+    if (s.hashed) {
+        key.line = findHashedKey(section, keyName, keyHash(section, keyName));
+        return key;
     }
-    s.next = at + 1;
-    return keys[at];
+    uint32_t number = 0;
+    if (!plainNumber(keyName, number)) return key;
+    // Keys are mostly asked for in the order of the file.
+    const int64_t at =
+        findNumber(s.numbered, number, s.next, [&](uint32_t line) { return lines_[line].tag; });
+    if (at >= 0) {
+        s.next = static_cast<size_t>(at) + 1;
+        key.line = s.numbered[static_cast<size_t>(at)];
+        return key;
+    }
+    key.tail = findNumber(s.tail, number, s.nextTail, [](const TailKey& t) { return t.number; });
+    if (key.tail >= 0) s.nextTail = static_cast<size_t>(key.tail) + 1;
+    return key;
+}
+
+std::string_view IniDocument::value(uint32_t section, KeyRef key) const {
+    if (key.line >= 0) return value(lines_[static_cast<size_t>(key.line)]);
+    const TailKey& t = sections_[section].tail[static_cast<size_t>(key.tail)];
+    const std::string_view text =
+        std::string_view(sections_[section].made).substr(t.begin, t.length);
+    return trim(text.substr(text.find('=') + 1));
+}
+
+// Turns the tail of a section into lines at its place.
+void IniDocument::materializeTail(uint32_t section) {
+    Section& s = sections_[section];
+    if (s.tail.empty()) return;
+    std::vector<uint32_t> numbers;
+    numbers.reserve(s.tail.size());
+    for (const TailKey& t : s.tail) {
+        const std::string_view text = std::string_view(s.made).substr(t.begin, t.length);
+        const size_t equals = text.find('=');
+        const std::string_view v = trim(text.substr(equals + 1));
+        Line line;
+        line.begin = t.begin;
+        line.length = t.length;
+        line.nameLength = static_cast<uint32_t>(equals);
+        line.valueBegin = static_cast<uint32_t>(v.data() - text.data());
+        line.valueLength = static_cast<uint32_t>(v.size());
+        line.tag = t.number;
+        line.section = section;
+        line.kind = Kind::Key;
+        line.made = true;
+        numbers.push_back(static_cast<uint32_t>(lines_.size()));
+        lines_.push_back(line);
+    }
+    s.lines.insert(s.lines.begin() + static_cast<std::ptrdiff_t>(s.insertAt), numbers.begin(),
+                   numbers.end());
+    s.insertAt += numbers.size();
+    s.numbered.insert(s.numbered.end(), numbers.begin(), numbers.end());
+    s.tail.clear();
+    s.nextTail = 0;
 }
 
 IniDocument::SectionRef IniDocument::findSection(std::string_view section) const {
@@ -345,9 +404,10 @@ std::string_view IniDocument::get(std::string_view section, std::string_view key
 std::string_view IniDocument::get(SectionRef section, std::string_view key) const {
     key = trim(key);
     if (section.index < 0 || key.empty()) return {};
-    const int64_t k = findKey(static_cast<uint32_t>(section.index), key);
-    if (k < 0) return {};
-    std::string_view v = value(lines_[static_cast<size_t>(k)]);
+    const auto id = static_cast<uint32_t>(section.index);
+    const KeyRef found = findKey(id, key);
+    if (!found.found()) return {};
+    std::string_view v = value(id, found);
     if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
         v = v.substr(1, v.size() - 2);
     return v.substr(0, kMaxValueLength);
@@ -358,9 +418,11 @@ uint32_t IniDocument::appendSection(std::string_view sectionName) {
     // already ends with one.
     const auto last = static_cast<uint32_t>(sections_.size() - 1);
     const Section& lastSection = sections_[last];
-    const bool empty = last == 0 && lastSection.lines.empty();
-    const bool endsBlank =
-        !lastSection.lines.empty() && lines_[lastSection.lines.back()].kind == Kind::Blank;
+    const bool endsInTail =
+        !lastSection.tail.empty() && lastSection.lines.size() == lastSection.insertAt;
+    const bool empty = last == 0 && lastSection.lines.empty() && lastSection.tail.empty();
+    const bool endsBlank = !endsInTail && !lastSection.lines.empty() &&
+                           lines_[lastSection.lines.back()].kind == Kind::Blank;
     if (!empty && !endsBlank) {
         const uint32_t blank = makeLine(last, Kind::Blank, "");
         sections_[last].lines.push_back(blank);
@@ -370,6 +432,7 @@ uint32_t IniDocument::appendSection(std::string_view sectionName) {
     scratch_ += ']';
     const auto id = static_cast<uint32_t>(sections_.size());
     sections_.emplace_back();
+    sections_.back().name = sectionName;
     const uint32_t header = makeLine(id, Kind::Header, scratch_);
     Line& line = lines_[header];
     line.nameLength = static_cast<uint32_t>(sectionName.size());
@@ -379,18 +442,20 @@ uint32_t IniDocument::appendSection(std::string_view sectionName) {
     return id;
 }
 
-// The section for set(): values mostly come from a few sections in turn.
-uint32_t IniDocument::recentSection(std::string_view sectionName) {
+// The section for set(), -1 when there is none: values mostly come from a
+// few sections in turn.
+int64_t IniDocument::recentSection(std::string_view sectionName) {
     size_t hit = 0;
     while (hit < kRecentSections && recent_[hit] != 0 &&
-           !equalNoCase(name(lines_[sections_[recent_[hit]].header]), sectionName))
+           !equalNoCase(sections_[recent_[hit]].name, sectionName))
         ++hit;
     uint32_t id = 0;
     if (hit < kRecentSections && recent_[hit] != 0) {
         id = recent_[hit];
     } else {
         const int64_t found = sectionIndexOf(sectionName);
-        id = found < 0 ? appendSection(sectionName) : static_cast<uint32_t>(found);
+        if (found < 0) return -1;
+        id = static_cast<uint32_t>(found);
         hit = kRecentSections - 1;
     }
     for (size_t i = hit; i > 0; --i) recent_[i] = recent_[i - 1];
@@ -398,49 +463,107 @@ uint32_t IniDocument::recentSection(std::string_view sectionName) {
     return id;
 }
 
+namespace {
+bool inside(const std::string& buffer, std::string_view text) {
+    const std::less<const char*> before;
+    return !text.empty() && !before(text.data(), buffer.data()) &&
+           before(text.data(), buffer.data() + buffer.size());
+}
+}  // namespace
+
 void IniDocument::set(std::string_view section, std::string_view key, std::string_view value) {
     section = trim(section);
     key = trim(key);
     if (section.empty() || key.empty()) return;
     value = firstLine(value);
-    // The value as read back: without its leading and trailing blanks.
-    const std::string_view stored = trim(value);
-    const auto leading = static_cast<uint32_t>(stored.data() - value.data());
-    // Copies first: the arguments may point into this document.
+    const int64_t found = recentSection(section);
+    if (found >= 0 && !inside(sections_[static_cast<size_t>(found)].made, key) &&
+        !inside(sections_[static_cast<size_t>(found)].made, value)) {
+        setKey(static_cast<uint32_t>(found), key, value);
+        return;
+    }
+    // The section is new, or the arguments point into the text about to grow:
+    // copies first.
     pending_.assign(section);
     pending_ += key;
-    pending_ += '=';
     pending_ += value;
-    const std::string_view sectionName = std::string_view(pending_).substr(0, section.size());
-    const std::string_view text = std::string_view(pending_).substr(section.size());
-    const std::string_view keyName = text.substr(0, key.size());
+    const std::string_view copied = pending_;
+    const std::string_view sectionName = copied.substr(0, section.size());
+    const uint32_t sid = found >= 0 ? static_cast<uint32_t>(found) : appendSection(sectionName);
+    setKey(sid, copied.substr(section.size(), key.size()),
+           copied.substr(section.size() + key.size()));
+}
 
-    const uint32_t sid = recentSection(sectionName);
-    const int64_t k = findKey(sid, keyName);
-    if (k >= 0) {
+// Adds "name=value" and CR LF to the text of section; returns where it begins.
+uint32_t IniDocument::storeLine(uint32_t section, std::string_view keyName,
+                                std::string_view keyValue) {
+    std::string& made = sections_[section].made;
+    const size_t begin = made.size();
+    const size_t length = keyName.size() + 1 + keyValue.size();
+    size32(begin + length + kLineEnd.size());
+    made.resize(begin + length + kLineEnd.size());
+    char* p = made.data() + begin;
+    std::memcpy(p, keyName.data(), keyName.size());
+    p[keyName.size()] = '=';
+    if (!keyValue.empty()) std::memcpy(p + keyName.size() + 1, keyValue.data(), keyValue.size());
+    p[length] = '\r';
+    p[length + 1] = '\n';
+    return static_cast<uint32_t>(begin);
+}
+
+// set() once the section is known and the text of key and value will not move.
+void IniDocument::setKey(uint32_t sid, std::string_view key, std::string_view value) {
+    // The value as read back: without its leading and trailing blanks.
+    const std::string_view stored = trim(value);
+    const auto valueBegin = static_cast<uint32_t>(key.size() + 1 + (stored.data() - value.data()));
+    const auto length = static_cast<uint32_t>(key.size() + 1 + value.size());
+    KeyRef found = findKey(sid, key);
+    if (found.tail >= 0) {
+        materializeTail(sid);
+        found = findKey(sid, key);
+    }
+    if (found.line >= 0) {
         // Replaced in place; the name keeps the letter case it had (the same
         // length as the key asked for).
-        const std::string_view oldName = name(lines_[static_cast<size_t>(k)]);
-        std::copy(oldName.begin(), oldName.end(),
-                  pending_.begin() + static_cast<std::ptrdiff_t>(section.size()));
-        Line& line = lines_[static_cast<size_t>(k)];
-        line.begin = storeText(sid, text);
-        line.length = static_cast<uint32_t>(text.size());
+        const auto k = static_cast<size_t>(found.line);
+        scratch_.assign(name(lines_[k]));
+        const uint32_t begin = storeLine(sid, scratch_, value);
+        Line& line = lines_[k];
+        line.begin = begin;
+        line.length = length;
         line.made = true;
-        line.valueBegin = static_cast<uint32_t>(key.size()) + 1 + leading;
+        line.valueBegin = valueBegin;
         line.valueLength = static_cast<uint32_t>(stored.size());
         return;
     }
-    const uint32_t number = makeLine(sid, Kind::Key, text);
-    Line& line = lines_[number];
-    line.nameLength = static_cast<uint32_t>(key.size());
-    line.valueBegin = static_cast<uint32_t>(key.size()) + 1 + leading;
-    line.valueLength = static_cast<uint32_t>(stored.size());
     Section& target = sections_[sid];
-    target.lines.insert(target.lines.begin() + static_cast<std::ptrdiff_t>(target.insertAt),
-                        number);
-    ++target.insertAt;
-    registerKey(number);
+    uint32_t number = 0;
+    if (!target.hashed && plainNumber(key, number)) {
+        const bool above = target.tail.empty() ? target.numbered.empty() ||
+                                                     number > lines_[target.numbered.back()].tag
+                                               : number > target.tail.back().number;
+        if (above) {
+            const uint32_t begin = storeLine(sid, key, value);
+            target.tail.push_back(TailKey{number, begin, length});
+            return;
+        }
+    }
+    materializeTail(sid);
+    Line line;
+    line.begin = storeLine(sid, key, value);
+    line.length = length;
+    line.nameLength = static_cast<uint32_t>(key.size());
+    line.valueBegin = valueBegin;
+    line.valueLength = static_cast<uint32_t>(stored.size());
+    line.section = sid;
+    line.kind = Kind::Key;
+    line.made = true;
+    const auto added = static_cast<uint32_t>(lines_.size());
+    lines_.push_back(line);
+    Section& s = sections_[sid];
+    s.lines.insert(s.lines.begin() + static_cast<std::ptrdiff_t>(s.insertAt), added);
+    ++s.insertAt;
+    registerKey(added);
 }
 
 void IniDocument::emptySection(std::string_view section) {
@@ -461,6 +584,8 @@ void IniDocument::emptySection(std::string_view section) {
     target.hashed = false;
     target.numbered.clear();
     target.next = 0;
+    target.tail.clear();
+    target.nextTail = 0;
 }
 
 std::string IniDocument::serialize() const {
@@ -468,6 +593,7 @@ std::string IniDocument::serialize() const {
     for (size_t s = 0; s < sections_.size(); ++s) {
         if (s > 0) size += lines_[sections_[s].header].length + kLineEnd.size();
         for (uint32_t line : sections_[s].lines) size += lines_[line].length + kLineEnd.size();
+        for (const TailKey& t : sections_[s].tail) size += t.length + kLineEnd.size();
     }
     std::string out(size, '\0');
     char* p = out.data();
@@ -487,23 +613,28 @@ std::string IniDocument::serialize() const {
             put(kLineEnd.data(), kLineEnd.size());
         }
     };
-    const auto emit = [&](uint32_t number) {
-        const Line& line = lines_[number];
-        const std::string& buffer = line.made ? sections_[line.section].made : source_;
-        const char* start = buffer.data() + line.begin;
+    const auto emitText = [&](const std::string& buffer, uint32_t begin, uint32_t length) {
+        const char* start = buffer.data() + begin;
         if (runBuffer == &buffer && start == runEnd + kLineEnd.size() && runEnd[0] == '\r' &&
             runEnd[1] == '\n') {
-            runEnd = start + line.length;
+            runEnd = start + length;
             return;
         }
         flush();
         runBuffer = &buffer;
         runStart = start;
-        runEnd = start + line.length;
+        runEnd = start + length;
+    };
+    const auto emit = [&](uint32_t number) {
+        const Line& line = lines_[number];
+        emitText(line.made ? sections_[line.section].made : source_, line.begin, line.length);
     };
     for (size_t s = 0; s < sections_.size(); ++s) {
-        if (s > 0) emit(sections_[s].header);
-        for (uint32_t line : sections_[s].lines) emit(line);
+        const Section& section = sections_[s];
+        if (s > 0) emit(section.header);
+        for (size_t i = 0; i < section.insertAt; ++i) emit(section.lines[i]);
+        for (const TailKey& t : section.tail) emitText(section.made, t.begin, t.length);
+        for (size_t i = section.insertAt; i < section.lines.size(); ++i) emit(section.lines[i]);
     }
     flush();
     return out;

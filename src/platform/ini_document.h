@@ -86,9 +86,25 @@ class IniDocument {
         Kind kind = Kind::Blank;
         bool made = false;  // text in its section's buffer rather than the file's
     };
+    // A numbered key that set() added: its text "number=value" in the
+    // section's buffer.
+    struct TailKey {
+        uint32_t number = 0;
+        uint32_t begin = 0;
+        uint32_t length = 0;
+    };
+    // A key found: a line, or a key of a section's tail.
+    struct KeyRef {
+        int64_t line = -1;
+        int64_t tail = -1;
+        bool found() const { return line >= 0 || tail >= 0; }
+    };
     // Keys of a section are found by number as long as every key name is a
     // plain decimal number above the one before it (the numbered lists that
     // make up most of a large file); otherwise through the hash index.
+    // Numbered keys that set() adds after the last of them are kept as a tail:
+    // text only, written after lines[0, insertAt) and before the empty lines
+    // that follow. Anything else done at that place turns the tail into lines.
     struct Section {
         uint32_t header = 0;             // line index; unused for the lines before any section
         std::vector<uint32_t> lines;     // line indexes after the header, in file order
@@ -96,8 +112,11 @@ class IniDocument {
         bool first = true;               // not a repeat of an earlier section
         bool hashed = false;             // keys are in the hash index, not in numbered
         std::vector<uint32_t> numbered;  // key lines in number order
+        std::vector<TailKey> tail;       // numbered keys above those of numbered
         mutable size_t next = 0;         // where the next look-up by number starts
+        mutable size_t nextTail = 0;     // the same in tail
         std::string made;                // text of the lines set() made, each with CR LF
+        std::string name;                // as in the header
     };
     class Index;
 
@@ -109,13 +128,17 @@ class IniDocument {
     uint32_t storeText(uint32_t section, std::string_view text);
     uint32_t makeLine(uint32_t section, Kind kind, std::string_view text);
     int64_t sectionIndexOf(std::string_view name) const;
-    int64_t findKey(uint32_t section, std::string_view name) const;
+    KeyRef findKey(uint32_t section, std::string_view name) const;
+    std::string_view value(uint32_t section, KeyRef key) const;
+    void materializeTail(uint32_t section);
     int64_t findHashedKey(uint32_t section, std::string_view name, uint32_t hash) const;
     uint32_t appendSection(std::string_view name);
-    uint32_t recentSection(std::string_view name);
+    int64_t recentSection(std::string_view name);
+    void setKey(uint32_t section, std::string_view key, std::string_view value);
+    uint32_t storeLine(uint32_t section, std::string_view name, std::string_view value);
     void registerKey(uint32_t line);
     void hashKey(uint32_t line);
-    void switchToHash(Section& section);
+    void switchToHash(uint32_t section);
 
     std::string source_;
     bool byteOrderMark_ = false;
@@ -123,8 +146,8 @@ class IniDocument {
     std::vector<Section> sections_;  // [0]: the lines before any section
     std::unique_ptr<Index> sectionIndex_;
     std::unique_ptr<Index> keyIndex_;
-    std::string scratch_;  // the text of a header or blank line being made
-    std::string pending_;  // copies of the arguments of set() and emptySection()
+    std::string scratch_;  // the text of a line being made
+    std::string pending_;  // copies of arguments that point into this document
     // The sections of the last few set() calls, most recent first; 0: none.
     static constexpr size_t kRecentSections = 4;
     uint32_t recent_[kRecentSections] = {};

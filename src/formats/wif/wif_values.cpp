@@ -77,7 +77,39 @@ int32_t LeadingInt32(std::string_view text) {
     return leadingAs<int32_t>(text, ToInt32);
 }
 
+namespace {
+constexpr uint32_t kShaft32Bit = 0x80000000u;
+
+// ListToMask of a list whose items are all plain whole numbers (as for
+// PlainLeadingNumber), read in one pass; nothing when an item is not plain.
+std::optional<int32_t> plainListMask(std::string_view text) {
+    constexpr size_t kMaxDigits = 9;
+    constexpr int kLowShafts = 31;
+    uint32_t mask = 0;
+    size_t i = 0;
+    const size_t n = text.size();
+    for (;;) {
+        while (i < n && (text[i] == ' ' || text[i] == '\t')) ++i;
+        uint32_t value = 0;
+        size_t digits = 0;
+        while (i < n && text[i] >= '0' && text[i] <= '9') {
+            if (++digits > kMaxDigits) return std::nullopt;
+            value = value * 10 + static_cast<uint32_t>(text[i++] - '0');
+        }
+        if (i < n && (text[i] == '.' || (digits == 0 && (text[i] == '+' || text[i] == '-'))))
+            return std::nullopt;
+        if (value > static_cast<uint32_t>(std::numeric_limits<int16_t>::max()))
+            throw std::overflow_error("shaft number out of range");
+        if (value > 0) mask |= value <= kLowShafts ? 1u << (value - 1) : kShaft32Bit;
+        while (i < n && text[i] != ',') ++i;
+        if (i == n) return static_cast<int32_t>(mask);
+        ++i;
+    }
+}
+}  // namespace
+
 int32_t ListToMask(std::string_view text) {
+    if (const auto mask = plainListMask(text)) return *mask;
     // Items from the last to the first.
     int32_t mask = 0;
     std::string_view rest = text;

@@ -57,11 +57,47 @@ const char* trueFalse(bool value) {
     return value ? "True" : "False";
 }
 
-void appendNumber(std::string& text, int64_t number) {
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-    text.append(digits, static_cast<size_t>(end - digits));
-}
+// A short text built in place: a key or a value.
+class Text {
+  public:
+    // The longest value: the shafts 1 to 255 of a mask with bit 31 set.
+    static constexpr size_t kCapacity = 1024;
+
+    void clear() { size_ = 0; }
+    bool empty() const { return size_ == 0; }
+    Text& put(char c) {
+        if (size_ < kCapacity) data_[size_++] = c;
+        return *this;
+    }
+    Text& put(std::string_view text) {
+        size_ += text.copy(data_ + size_, kCapacity - size_);
+        return *this;
+    }
+    Text& number(int64_t value) {
+        // Most numbers here are small: ends, picks, shafts, colours.
+        constexpr int64_t kSmall = 100000;
+        constexpr size_t kSmallDigits = 5;
+        if (value >= 0 && value < kSmall && size_ + kSmallDigits <= kCapacity) {
+            char digits[kSmallDigits];
+            size_t n = 0;
+            auto v = static_cast<uint32_t>(value);
+            do {
+                digits[n++] = static_cast<char>('0' + v % 10);
+                v /= 10;
+            } while (v != 0);
+            while (n > 0) data_[size_++] = digits[--n];
+            return *this;
+        }
+        size_ =
+            static_cast<size_t>(std::to_chars(data_ + size_, data_ + kCapacity, value).ptr - data_);
+        return *this;
+    }
+    std::string_view view() const { return std::string_view(data_, size_); }
+
+  private:
+    char data_[kCapacity];
+    size_t size_ = 0;
+};
 
 // Sets one key of the document, numbers written in plain decimal.
 class WifWriter {
@@ -73,45 +109,39 @@ class WifWriter {
     }
     void number(std::string_view section, std::string_view key, int64_t value) {
         value_.clear();
-        appendNumber(value_, value);
-        document_.set(section, key, value_);
+        document_.set(section, key, value_.number(value).view());
     }
     void number(std::string_view section, int64_t key, int64_t value) {
         key_.clear();
-        appendNumber(key_, key);
-        number(section, key_, value);
+        value_.clear();
+        document_.set(section, key_.number(key).view(), value_.number(value).view());
     }
     // key=the shafts 1 to harnesses that mask lifts or ties, if there is any.
     void shafts(std::string_view section, int64_t key, int32_t mask, int harnesses) {
         value_.clear();
         for (int shaft = 1; shaft <= harnesses; ++shaft) {
             if (!isLifted(shaft, mask)) continue;
-            if (!value_.empty()) value_ += ',';
-            appendNumber(value_, shaft);
+            if (!value_.empty()) value_.put(',');
+            value_.number(shaft);
         }
         if (value_.empty()) return;
         key_.clear();
-        appendNumber(key_, key);
-        document_.set(section, key_, value_);
+        document_.set(section, key_.number(key).view(), value_.view());
     }
     // key=[prefix,]red,green,blue
     void color(std::string_view section, std::string_view key, std::string_view prefix,
                const ColorData& c) {
-        value_.assign(prefix);
-        if (!value_.empty()) value_ += ',';
-        appendNumber(value_, c.red);
-        value_ += ',';
-        appendNumber(value_, c.green);
-        value_ += ',';
-        appendNumber(value_, c.blue);
-        document_.set(section, key, value_);
+        value_.clear();
+        if (!prefix.empty()) value_.put(prefix).put(',');
+        value_.number(c.red).put(',').number(c.green).put(',').number(c.blue);
+        document_.set(section, key, value_.view());
     }
     void emptySection(std::string_view section) { document_.emptySection(section); }
 
   private:
     IniDocument& document_;
-    std::string key_;
-    std::string value_;
+    Text key_;
+    Text value_;
 };
 
 void checkEndNumber(int32_t number) {
@@ -233,11 +263,10 @@ bool WV_File::saveWIF11(const std::string& strFName) {
             const int colors = needsLargePalette(*this) ? kLargePalette : kSmallPalette;
             wif.number("COLOR PALETTE", "Entries", colors);
             wif.text("COLOR PALETTE", "Range", "0,255");
-            std::string position;
+            Text position;
             for (int i = 1; i <= colors; ++i) {
                 position.clear();
-                appendNumber(position, i);
-                wif.color("COLOR TABLE", position, "", palette.value().Item(i));
+                wif.color("COLOR TABLE", position.number(i).view(), "", palette.value().Item(i));
             }
         }
 
