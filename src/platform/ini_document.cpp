@@ -188,9 +188,15 @@ void IniDocument::parse() {
     lines_.reserve(breaks + 1);
     const size_t end = all.size();
     while (p < end) {
+        // The line, and its first "=" on the way.
         size_t e = p;
-        while (e < end && all[e] != '\r' && all[e] != '\n') ++e;
-        addLine(static_cast<uint32_t>(p), static_cast<uint32_t>(e - p));
+        size_t equals = std::string_view::npos;
+        for (; e < end; ++e) {
+            const char c = all[e];
+            if (c == '\r' || c == '\n') break;
+            if (c == '=' && equals == std::string_view::npos) equals = e - p;
+        }
+        addLine(static_cast<uint32_t>(p), static_cast<uint32_t>(e - p), equals);
         if (e == end) break;
         // One line end: CR LF, LF or CR.
         if (all[e] == '\r' && e + 1 < end && all[e + 1] == '\n') ++e;
@@ -198,7 +204,8 @@ void IniDocument::parse() {
     }
 }
 
-void IniDocument::addLine(uint32_t begin, uint32_t length) {
+// A line read; equals is where its first "=" is, if it has one.
+void IniDocument::addLine(uint32_t begin, uint32_t length, size_t equals) {
     const std::string_view text = std::string_view(source_).substr(begin, length);
     const std::string_view body = trim(text);
     Line line;
@@ -209,8 +216,9 @@ void IniDocument::addLine(uint32_t begin, uint32_t length) {
         line.kind = Kind::Blank;
     } else if (body.front() == ';') {
         line.kind = Kind::Comment;
-    } else if (const size_t close = body.front() == '[' ? body.find(']') : std::string_view::npos;
-               close != std::string_view::npos) {
+    } else if (body.front() != '[') {
+        line.kind = Kind::Key;
+    } else if (const size_t close = body.find(']'); close != std::string_view::npos) {
         const std::string_view sectionName = trim(body.substr(1, close - 1));
         line.kind = Kind::Header;
         line.nameLength = static_cast<uint32_t>(sectionName.size());
@@ -225,12 +233,15 @@ void IniDocument::addLine(uint32_t begin, uint32_t length) {
         if (sections_.back().first) sectionIndex_->insert(line.tag, line.section);
         return;
     } else {
-        // A key: "name=value", or a name alone.
-        const size_t equals = body.find('=');
-        line.kind = Kind::Key;
-        line.nameLength = static_cast<uint32_t>(trim(body.substr(0, equals)).size());
+        line.kind = Kind::Key;  // "[" without "]"
+    }
+    std::string_view keyName;
+    if (line.kind == Kind::Key) {
+        // "name=value", or a name alone.
+        keyName = trim(text.substr(0, equals));
+        line.nameLength = static_cast<uint32_t>(keyName.size());
         if (equals != std::string_view::npos) {
-            const std::string_view v = trim(body.substr(equals + 1));
+            const std::string_view v = trim(text.substr(equals + 1));
             line.valueBegin = static_cast<uint32_t>(v.data() - text.data());
             line.valueLength = static_cast<uint32_t>(v.size());
         }
@@ -240,11 +251,13 @@ void IniDocument::addLine(uint32_t begin, uint32_t length) {
     Section& section = sections_[line.section];
     section.lines.push_back(number);
     if (line.kind != Kind::Blank) section.insertAt = section.lines.size();
-    if (line.kind == Kind::Key) registerKey(number);
+    if (line.kind == Kind::Key) registerKey(number, keyName);
 }
 
 // Adds text and CR LF to the text of section; returns where text begins.
+// The tail stays the last text of the section: it becomes lines first.
 uint32_t IniDocument::storeText(uint32_t section, std::string_view text) {
+    materializeTail(section);
     std::string& made = sections_[section].made;
     const uint32_t begin = size32(made.size());
     size32(made.size() + text.size() + kLineEnd.size());
@@ -256,24 +269,26 @@ uint32_t IniDocument::storeText(uint32_t section, std::string_view text) {
 // A new line of section with the given text, not yet in the section's lines.
 uint32_t IniDocument::makeLine(uint32_t section, Kind kind, std::string_view text) {
     Line line;
-    line.begin = storeText(section, text);
-    line.length = static_cast<uint32_t>(text.size());
     line.section = section;
     line.kind = kind;
-    line.made = true;
+    if (kind != Kind::Blank) {
+        line.begin = storeText(section, text);
+        line.length = static_cast<uint32_t>(text.size());
+        line.made = true;
+    }
     lines_.push_back(line);
     return static_cast<uint32_t>(lines_.size() - 1);
 }
 
 // Makes a key line findable unless an earlier key of its section has its name.
-void IniDocument::registerKey(uint32_t number) {
+void IniDocument::registerKey(uint32_t number, std::string_view keyName) {
     Line& line = lines_[number];
     if (line.section == 0 || line.nameLength == 0) return;
     Section& section = sections_[line.section];
     if (!section.first) return;
     if (!section.hashed) {
         uint32_t value = 0;
-        if (plainNumber(name(line), value) &&
+        if (plainNumber(keyName, value) &&
             (section.numbered.empty() || value > lines_[section.numbered.back()].tag)) {
             line.tag = value;
             section.numbered.push_back(number);
@@ -303,7 +318,7 @@ void IniDocument::switchToHash(uint32_t id) {
 
 int64_t IniDocument::sectionIndexOf(std::string_view sectionName) const {
     return sectionIndex_->find(sectionHash(sectionName), [&](uint32_t id) {
-        return equalNoCase(name(lines_[sections_[id].header]), sectionName);
+        return equalNoCase(sections_[id].name, sectionName);
     });
 }
 
@@ -317,18 +332,48 @@ int64_t IniDocument::findHashedKey(uint32_t section, std::string_view keyName,
 }
 
 namespace {
-// Position of number in keys sorted by number, starting the search at hint.
-template <typename Keys, typename NumberOf>
-int64_t findNumber(const Keys& keys, uint32_t number, size_t hint, NumberOf numberOf) {
-    if (keys.empty() || number > numberOf(keys.back())) return -1;
-    if (hint < keys.size() && numberOf(keys[hint]) == number) return static_cast<int64_t>(hint);
-    const auto found =
-        std::lower_bound(keys.begin(), keys.end(), number,
-                         [&](const auto& key, uint32_t wanted) { return numberOf(key) < wanted; });
-    if (found == keys.end() || numberOf(*found) != number) return -1;
-    return found - keys.begin();
+// The number a tail line starts with.
+uint32_t tailNumber(std::string_view text, size_t at) {
+    uint32_t number = 0;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9')
+        number = number * 10 + static_cast<uint32_t>(text[at++] - '0');
+    return number;
 }
 }  // namespace
+
+// Where the tail line of number begins, or -1. The tail's numbers rise, so
+// its text is searched by halves, a line at a time.
+int64_t IniDocument::findInTail(const Section& s, uint32_t number) const {
+    if (s.tailKeys == 0 || number > s.tailLast) return -1;
+    const std::string_view text = s.made;
+    const auto found = [&](size_t at) {
+        s.tailHint = text.find('\n', at) + 1;
+        return static_cast<int64_t>(at);
+    };
+    // Keys are mostly asked for in the order of the file.
+    if (s.tailHint >= s.tailBegin && s.tailHint < text.size() &&
+        tailNumber(text, s.tailHint) == number)
+        return found(s.tailHint);
+    // The line of number, if any, starts in [low, high); low is a line start.
+    size_t low = s.tailBegin;
+    size_t high = text.size();
+    while (low < high) {
+        const size_t mid = low + (high - low) / 2;
+        size_t start = mid == low ? low : std::max(low, text.rfind('\n', mid - 1) + 1);
+        if (start == low) {
+            // mid lies in the line at low: look at the line after it.
+            start = text.find('\n', mid) + 1;
+            if (start >= high) return tailNumber(text, low) == number ? found(low) : -1;
+        }
+        const uint32_t at = tailNumber(text, start);
+        if (at == number) return found(start);
+        if (at < number)
+            low = start;
+        else
+            high = start;
+    }
+    return -1;
+}
 
 IniDocument::KeyRef IniDocument::findKey(uint32_t section, std::string_view keyName) const {
     const Section& s = sections_[section];
@@ -339,56 +384,64 @@ IniDocument::KeyRef IniDocument::findKey(uint32_t section, std::string_view keyN
     }
     uint32_t number = 0;
     if (!plainNumber(keyName, number)) return key;
-    // Keys are mostly asked for in the order of the file.
-    const int64_t at =
-        findNumber(s.numbered, number, s.next, [&](uint32_t line) { return lines_[line].tag; });
-    if (at >= 0) {
-        s.next = static_cast<size_t>(at) + 1;
-        key.line = s.numbered[static_cast<size_t>(at)];
+    const std::vector<uint32_t>& keys = s.numbered;
+    if (!keys.empty() && number <= lines_[keys.back()].tag) {
+        // Keys are mostly asked for in the order of the file.
+        size_t at = s.next;
+        if (at >= keys.size() || lines_[keys[at]].tag != number) {
+            const auto found = std::lower_bound(
+                keys.begin(), keys.end(), number,
+                [&](uint32_t line, uint32_t wanted) { return lines_[line].tag < wanted; });
+            if (found == keys.end() || lines_[*found].tag != number) return key;
+            at = static_cast<size_t>(found - keys.begin());
+        }
+        s.next = at + 1;
+        key.line = keys[at];
         return key;
     }
-    key.tail = findNumber(s.tail, number, s.nextTail, [](const TailKey& t) { return t.number; });
-    if (key.tail >= 0) s.nextTail = static_cast<size_t>(key.tail) + 1;
+    key.tail = findInTail(s, number);
     return key;
 }
 
 std::string_view IniDocument::value(uint32_t section, KeyRef key) const {
     if (key.line >= 0) return value(lines_[static_cast<size_t>(key.line)]);
-    const TailKey& t = sections_[section].tail[static_cast<size_t>(key.tail)];
-    const std::string_view text =
-        std::string_view(sections_[section].made).substr(t.begin, t.length);
-    return trim(text.substr(text.find('=') + 1));
+    const std::string_view text = sections_[section].made;
+    const auto begin = static_cast<size_t>(key.tail);
+    const size_t equals = text.find('=', begin);
+    return trim(text.substr(equals + 1, text.find('\r', equals) - equals - 1));
 }
 
 // Turns the tail of a section into lines at its place.
 void IniDocument::materializeTail(uint32_t section) {
     Section& s = sections_[section];
-    if (s.tail.empty()) return;
+    if (s.tailKeys == 0) return;
+    const std::string_view text = s.made;
     std::vector<uint32_t> numbers;
-    numbers.reserve(s.tail.size());
-    for (const TailKey& t : s.tail) {
-        const std::string_view text = std::string_view(s.made).substr(t.begin, t.length);
-        const size_t equals = text.find('=');
-        const std::string_view v = trim(text.substr(equals + 1));
+    numbers.reserve(s.tailKeys);
+    for (size_t at = s.tailBegin; at < text.size();) {
+        const size_t end = text.find('\r', at);
+        const size_t equals = text.find('=', at);
+        const std::string_view v = trim(text.substr(equals + 1, end - equals - 1));
         Line line;
-        line.begin = t.begin;
-        line.length = t.length;
-        line.nameLength = static_cast<uint32_t>(equals);
-        line.valueBegin = static_cast<uint32_t>(v.data() - text.data());
+        line.begin = static_cast<uint32_t>(at);
+        line.length = static_cast<uint32_t>(end - at);
+        line.nameLength = static_cast<uint32_t>(equals - at);
+        line.valueBegin = static_cast<uint32_t>(v.data() - (text.data() + at));
         line.valueLength = static_cast<uint32_t>(v.size());
-        line.tag = t.number;
+        line.tag = tailNumber(text, at);
         line.section = section;
         line.kind = Kind::Key;
         line.made = true;
         numbers.push_back(static_cast<uint32_t>(lines_.size()));
         lines_.push_back(line);
+        at = end + kLineEnd.size();
     }
     s.lines.insert(s.lines.begin() + static_cast<std::ptrdiff_t>(s.insertAt), numbers.begin(),
                    numbers.end());
     s.insertAt += numbers.size();
     s.numbered.insert(s.numbered.end(), numbers.begin(), numbers.end());
-    s.tail.clear();
-    s.nextTail = 0;
+    s.tailKeys = 0;
+    s.tailHint = 0;
 }
 
 IniDocument::SectionRef IniDocument::findSection(std::string_view section) const {
@@ -419,8 +472,8 @@ uint32_t IniDocument::appendSection(std::string_view sectionName) {
     const auto last = static_cast<uint32_t>(sections_.size() - 1);
     const Section& lastSection = sections_[last];
     const bool endsInTail =
-        !lastSection.tail.empty() && lastSection.lines.size() == lastSection.insertAt;
-    const bool empty = last == 0 && lastSection.lines.empty() && lastSection.tail.empty();
+        lastSection.tailKeys > 0 && lastSection.lines.size() == lastSection.insertAt;
+    const bool empty = last == 0 && lastSection.lines.empty() && lastSection.tailKeys == 0;
     const bool endsBlank = !endsInTail && !lastSection.lines.empty() &&
                            lines_[lastSection.lines.back()].kind == Kind::Blank;
     if (!empty && !endsBlank) {
@@ -488,8 +541,8 @@ void IniDocument::set(std::string_view section, std::string_view key, std::strin
     pending_ += key;
     pending_ += value;
     const std::string_view copied = pending_;
-    const std::string_view sectionName = copied.substr(0, section.size());
-    const uint32_t sid = found >= 0 ? static_cast<uint32_t>(found) : appendSection(sectionName);
+    const uint32_t sid =
+        found >= 0 ? static_cast<uint32_t>(found) : appendSection(copied.substr(0, section.size()));
     setKey(sid, copied.substr(section.size(), key.size()),
            copied.substr(section.size() + key.size()));
 }
@@ -513,15 +566,27 @@ uint32_t IniDocument::storeLine(uint32_t section, std::string_view keyName,
 
 // set() once the section is known and the text of key and value will not move.
 void IniDocument::setKey(uint32_t sid, std::string_view key, std::string_view value) {
+    // A numbered key above all others cannot exist yet: it joins the tail.
+    Section& target = sections_[sid];
+    uint32_t number = 0;
+    if (!target.hashed && plainNumber(key, number)) {
+        const bool above = target.tailKeys > 0       ? number > target.tailLast
+                           : target.numbered.empty() ? true
+                                                     : number > lines_[target.numbered.back()].tag;
+        if (above) {
+            if (target.tailKeys == 0) target.tailBegin = target.made.size();
+            storeLine(sid, key, value);
+            ++target.tailKeys;
+            target.tailLast = number;
+            return;
+        }
+    }
     // The value as read back: without its leading and trailing blanks.
     const std::string_view stored = trim(value);
     const auto valueBegin = static_cast<uint32_t>(key.size() + 1 + (stored.data() - value.data()));
     const auto length = static_cast<uint32_t>(key.size() + 1 + value.size());
-    KeyRef found = findKey(sid, key);
-    if (found.tail >= 0) {
-        materializeTail(sid);
-        found = findKey(sid, key);
-    }
+    materializeTail(sid);
+    const KeyRef found = findKey(sid, key);
     if (found.line >= 0) {
         // Replaced in place; the name keeps the letter case it had (the same
         // length as the key asked for).
@@ -536,19 +601,6 @@ void IniDocument::setKey(uint32_t sid, std::string_view key, std::string_view va
         line.valueLength = static_cast<uint32_t>(stored.size());
         return;
     }
-    Section& target = sections_[sid];
-    uint32_t number = 0;
-    if (!target.hashed && plainNumber(key, number)) {
-        const bool above = target.tail.empty() ? target.numbered.empty() ||
-                                                     number > lines_[target.numbered.back()].tag
-                                               : number > target.tail.back().number;
-        if (above) {
-            const uint32_t begin = storeLine(sid, key, value);
-            target.tail.push_back(TailKey{number, begin, length});
-            return;
-        }
-    }
-    materializeTail(sid);
     Line line;
     line.begin = storeLine(sid, key, value);
     line.length = length;
@@ -563,7 +615,7 @@ void IniDocument::setKey(uint32_t sid, std::string_view key, std::string_view va
     Section& s = sections_[sid];
     s.lines.insert(s.lines.begin() + static_cast<std::ptrdiff_t>(s.insertAt), added);
     ++s.insertAt;
-    registerKey(added);
+    registerKey(added, key);
 }
 
 void IniDocument::emptySection(std::string_view section) {
@@ -584,16 +636,19 @@ void IniDocument::emptySection(std::string_view section) {
     target.hashed = false;
     target.numbered.clear();
     target.next = 0;
-    target.tail.clear();
-    target.nextTail = 0;
+    target.tailKeys = 0;
+    target.tailHint = 0;
 }
 
 std::string IniDocument::serialize() const {
+    const auto tailSize = [](const Section& s) {
+        return s.tailKeys > 0 ? s.made.size() - s.tailBegin : size_t{0};
+    };
     size_t size = byteOrderMark_ ? kByteOrderMark.size() : 0;
     for (size_t s = 0; s < sections_.size(); ++s) {
         if (s > 0) size += lines_[sections_[s].header].length + kLineEnd.size();
         for (uint32_t line : sections_[s].lines) size += lines_[line].length + kLineEnd.size();
-        for (const TailKey& t : sections_[s].tail) size += t.length + kLineEnd.size();
+        size += tailSize(sections_[s]);
     }
     std::string out(size, '\0');
     char* p = out.data();
@@ -612,8 +667,9 @@ std::string IniDocument::serialize() const {
             put(runStart, static_cast<size_t>(runEnd - runStart));
             put(kLineEnd.data(), kLineEnd.size());
         }
+        runBuffer = nullptr;
     };
-    const auto emitText = [&](const std::string& buffer, uint32_t begin, uint32_t length) {
+    const auto emitText = [&](const std::string& buffer, size_t begin, size_t length) {
         const char* start = buffer.data() + begin;
         if (runBuffer == &buffer && start == runEnd + kLineEnd.size() && runEnd[0] == '\r' &&
             runEnd[1] == '\n') {
@@ -633,7 +689,9 @@ std::string IniDocument::serialize() const {
         const Section& section = sections_[s];
         if (s > 0) emit(section.header);
         for (size_t i = 0; i < section.insertAt; ++i) emit(section.lines[i]);
-        for (const TailKey& t : section.tail) emitText(section.made, t.begin, t.length);
+        // The tail: its lines with their CR LF, but the last.
+        if (const size_t tail = tailSize(section); tail > 0)
+            emitText(section.made, section.tailBegin, tail - kLineEnd.size());
         for (size_t i = section.insertAt; i < section.lines.size(); ++i) emit(section.lines[i]);
     }
     flush();

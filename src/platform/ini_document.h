@@ -86,14 +86,8 @@ class IniDocument {
         Kind kind = Kind::Blank;
         bool made = false;  // text in its section's buffer rather than the file's
     };
-    // A numbered key that set() added: its text "number=value" in the
-    // section's buffer.
-    struct TailKey {
-        uint32_t number = 0;
-        uint32_t begin = 0;
-        uint32_t length = 0;
-    };
-    // A key found: a line, or a key of a section's tail.
+    // A key found: a line, or the line of a section's tail that begins at
+    // the given place of the section's text.
     struct KeyRef {
         int64_t line = -1;
         int64_t tail = -1;
@@ -102,9 +96,10 @@ class IniDocument {
     // Keys of a section are found by number as long as every key name is a
     // plain decimal number above the one before it (the numbered lists that
     // make up most of a large file); otherwise through the hash index.
-    // Numbered keys that set() adds after the last of them are kept as a tail:
-    // text only, written after lines[0, insertAt) and before the empty lines
-    // that follow. Anything else done at that place turns the tail into lines.
+    // Numbered keys that set() adds above all others are kept as a tail: the
+    // last text of the section's buffer, "number=value" lines with CR LF,
+    // written after lines[0, insertAt) and before the empty lines after them.
+    // Whatever else changes the section turns its tail into lines first.
     struct Section {
         uint32_t header = 0;             // line index; unused for the lines before any section
         std::vector<uint32_t> lines;     // line indexes after the header, in file order
@@ -112,11 +107,13 @@ class IniDocument {
         bool first = true;               // not a repeat of an earlier section
         bool hashed = false;             // keys are in the hash index, not in numbered
         std::vector<uint32_t> numbered;  // key lines in number order
-        std::vector<TailKey> tail;       // numbered keys above those of numbered
         mutable size_t next = 0;         // where the next look-up by number starts
-        mutable size_t nextTail = 0;     // the same in tail
         std::string made;                // text of the lines set() made, each with CR LF
         std::string name;                // as in the header
+        size_t tailBegin = 0;            // where the tail starts in made
+        uint32_t tailKeys = 0;
+        uint32_t tailLast = 0;        // the number of the last key of the tail
+        mutable size_t tailHint = 0;  // where the next look-up in the tail starts
     };
     class Index;
 
@@ -124,9 +121,10 @@ class IniDocument {
     std::string_view name(const Line& line) const;
     std::string_view value(const Line& line) const;
     void parse();
-    void addLine(uint32_t begin, uint32_t length);
+    void addLine(uint32_t begin, uint32_t length, size_t equals);
     uint32_t storeText(uint32_t section, std::string_view text);
     uint32_t makeLine(uint32_t section, Kind kind, std::string_view text);
+    int64_t findInTail(const Section& section, uint32_t number) const;
     int64_t sectionIndexOf(std::string_view name) const;
     KeyRef findKey(uint32_t section, std::string_view name) const;
     std::string_view value(uint32_t section, KeyRef key) const;
@@ -136,7 +134,7 @@ class IniDocument {
     int64_t recentSection(std::string_view name);
     void setKey(uint32_t section, std::string_view key, std::string_view value);
     uint32_t storeLine(uint32_t section, std::string_view name, std::string_view value);
-    void registerKey(uint32_t line);
+    void registerKey(uint32_t line, std::string_view name);
     void hashKey(uint32_t line);
     void switchToHash(uint32_t section);
 

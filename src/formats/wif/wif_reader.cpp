@@ -117,7 +117,8 @@ uint8_t shaftOf(std::string_view text) {
 // gives the default colour.
 uint8_t colorIndexOf(std::string_view text, uint8_t defaultColor) {
     constexpr uint32_t kPositions = 256;
-    const std::string field = GetField(text, 1, ",");
+    // Its first comma-separated field (GetField 1).
+    const std::string_view field = text.substr(0, text.find(','));
     if (const auto position = PlainLeadingNumber(field)) {
         if (*position == 0) throw std::overflow_error("palette position 0");
         return *position > kPositions ? defaultColor : static_cast<uint8_t>(*position - 1);
