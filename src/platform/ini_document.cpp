@@ -156,8 +156,14 @@ IniDocument::IniDocument(IniDocument&&) noexcept = default;
 IniDocument& IniDocument::operator=(IniDocument&&) noexcept = default;
 IniDocument::~IniDocument() = default;
 
+IniDocument::Extra& IniDocument::extra(uint32_t section) {
+    std::unique_ptr<Extra>& x = sections_[section].extra;
+    if (!x) x = std::make_unique<Extra>();
+    return *x;
+}
+
 std::string_view IniDocument::text(const Line& line) const {
-    const std::string& buffer = line.made ? sections_[line.section].made : source_;
+    const std::string& buffer = line.made ? sections_[line.section].extra->made : source_;
     return std::string_view(buffer).substr(line.begin, line.length);
 }
 
@@ -224,13 +230,14 @@ void IniDocument::addLine(uint32_t begin, uint32_t length, size_t equals) {
         line.nameLength = static_cast<uint32_t>(sectionName.size());
         line.tag = sectionHash(sectionName);
         line.section = static_cast<uint32_t>(sections_.size());
-        Section section;
+        Section& section = sections_.emplace_back();
         section.header = static_cast<uint32_t>(lines_.size());
-        section.name = sectionName;
         section.first = !sectionName.empty() && sectionIndexOf(sectionName) < 0;
         lines_.push_back(line);
-        sections_.push_back(std::move(section));
-        if (sections_.back().first) sectionIndex_->insert(line.tag, line.section);
+        if (section.first) {
+            extra(line.section).name = sectionName;
+            sectionIndex_->insert(line.tag, line.section);
+        }
         return;
     } else {
         line.kind = Kind::Key;  // "[" without "]"
@@ -258,7 +265,7 @@ void IniDocument::addLine(uint32_t begin, uint32_t length, size_t equals) {
 // The tail stays the last text of the section: it becomes lines first.
 uint32_t IniDocument::storeText(uint32_t section, std::string_view text) {
     materializeTail(section);
-    std::string& made = sections_[section].made;
+    std::string& made = extra(section).made;
     const uint32_t begin = size32(made.size());
     size32(made.size() + text.size() + kLineEnd.size());
     made += text;
@@ -288,11 +295,13 @@ void IniDocument::registerKey(uint32_t number, std::string_view keyName) {
     if (!section.first) return;
     if (!section.hashed) {
         uint32_t value = 0;
-        if (plainNumber(keyName, value) &&
-            (section.numbered.empty() || value > lines_[section.numbered.back()].tag)) {
-            line.tag = value;
-            section.numbered.push_back(number);
-            return;
+        if (plainNumber(keyName, value)) {
+            std::vector<uint32_t>& numbered = extra(line.section).numbered;
+            if (numbered.empty() || value > lines_[numbered.back()].tag) {
+                line.tag = value;
+                numbered.push_back(number);
+                return;
+            }
         }
         switchToHash(line.section);
     }
@@ -311,14 +320,16 @@ void IniDocument::switchToHash(uint32_t id) {
     materializeTail(id);
     Section& section = sections_[id];
     section.hashed = true;
-    for (uint32_t number : section.numbered) hashKey(number);
-    section.numbered.clear();
-    section.numbered.shrink_to_fit();
+    if (!section.extra) return;
+    std::vector<uint32_t>& numbered = section.extra->numbered;
+    for (uint32_t number : numbered) hashKey(number);
+    numbered.clear();
+    numbered.shrink_to_fit();
 }
 
 int64_t IniDocument::sectionIndexOf(std::string_view sectionName) const {
     return sectionIndex_->find(sectionHash(sectionName), [&](uint32_t id) {
-        return equalNoCase(sections_[id].name, sectionName);
+        return equalNoCase(sections_[id].extra->name, sectionName);
     });
 }
 
@@ -343,7 +354,7 @@ uint32_t tailNumber(std::string_view text, size_t at) {
 
 // Where the tail line of number begins, or -1. The tail's numbers rise, so
 // its text is searched by halves, a line at a time.
-int64_t IniDocument::findInTail(const Section& s, uint32_t number) const {
+int64_t IniDocument::findInTail(const Extra& s, uint32_t number) const {
     if (s.tailKeys == 0 || number > s.tailLast) return -1;
     const std::string_view text = s.made;
     const auto found = [&](size_t at) {
@@ -383,11 +394,12 @@ IniDocument::KeyRef IniDocument::findKey(uint32_t section, std::string_view keyN
         return key;
     }
     uint32_t number = 0;
-    if (!plainNumber(keyName, number)) return key;
-    const std::vector<uint32_t>& keys = s.numbered;
+    if (!s.extra || !plainNumber(keyName, number)) return key;
+    const Extra& x = *s.extra;
+    const std::vector<uint32_t>& keys = x.numbered;
     if (!keys.empty() && number <= lines_[keys.back()].tag) {
         // Keys are mostly asked for in the order of the file.
-        size_t at = s.next;
+        size_t at = x.next;
         if (at >= keys.size() || lines_[keys[at]].tag != number) {
             const auto found = std::lower_bound(
                 keys.begin(), keys.end(), number,
@@ -395,17 +407,17 @@ IniDocument::KeyRef IniDocument::findKey(uint32_t section, std::string_view keyN
             if (found == keys.end() || lines_[*found].tag != number) return key;
             at = static_cast<size_t>(found - keys.begin());
         }
-        s.next = at + 1;
+        x.next = at + 1;
         key.line = keys[at];
         return key;
     }
-    key.tail = findInTail(s, number);
+    key.tail = findInTail(x, number);
     return key;
 }
 
 std::string_view IniDocument::value(uint32_t section, KeyRef key) const {
     if (key.line >= 0) return value(lines_[static_cast<size_t>(key.line)]);
-    const std::string_view text = sections_[section].made;
+    const std::string_view text = sections_[section].extra->made;
     const auto begin = static_cast<size_t>(key.tail);
     const size_t equals = text.find('=', begin);
     return trim(text.substr(equals + 1, text.find('\r', equals) - equals - 1));
@@ -413,8 +425,9 @@ std::string_view IniDocument::value(uint32_t section, KeyRef key) const {
 
 // Turns the tail of a section into lines at its place.
 void IniDocument::materializeTail(uint32_t section) {
-    Section& s = sections_[section];
-    if (s.tailKeys == 0) return;
+    Section& owner = sections_[section];
+    if (!owner.extra || owner.extra->tailKeys == 0) return;
+    Extra& s = *owner.extra;
     const std::string_view text = s.made;
     std::vector<uint32_t> numbers;
     numbers.reserve(s.tailKeys);
@@ -436,9 +449,9 @@ void IniDocument::materializeTail(uint32_t section) {
         lines_.push_back(line);
         at = end + kLineEnd.size();
     }
-    s.lines.insert(s.lines.begin() + static_cast<std::ptrdiff_t>(s.insertAt), numbers.begin(),
-                   numbers.end());
-    s.insertAt += numbers.size();
+    owner.lines.insert(owner.lines.begin() + static_cast<std::ptrdiff_t>(owner.insertAt),
+                       numbers.begin(), numbers.end());
+    owner.insertAt += numbers.size();
     s.numbered.insert(s.numbered.end(), numbers.begin(), numbers.end());
     s.tailKeys = 0;
     s.tailHint = 0;
@@ -471,9 +484,9 @@ uint32_t IniDocument::appendSection(std::string_view sectionName) {
     // already ends with one.
     const auto last = static_cast<uint32_t>(sections_.size() - 1);
     const Section& lastSection = sections_[last];
-    const bool endsInTail =
-        lastSection.tailKeys > 0 && lastSection.lines.size() == lastSection.insertAt;
-    const bool empty = last == 0 && lastSection.lines.empty() && lastSection.tailKeys == 0;
+    const bool hasTail = lastSection.extra && lastSection.extra->tailKeys > 0;
+    const bool endsInTail = hasTail && lastSection.lines.size() == lastSection.insertAt;
+    const bool empty = last == 0 && lastSection.lines.empty() && !hasTail;
     const bool endsBlank = !endsInTail && !lastSection.lines.empty() &&
                            lines_[lastSection.lines.back()].kind == Kind::Blank;
     if (!empty && !endsBlank) {
@@ -485,7 +498,7 @@ uint32_t IniDocument::appendSection(std::string_view sectionName) {
     scratch_ += ']';
     const auto id = static_cast<uint32_t>(sections_.size());
     sections_.emplace_back();
-    sections_.back().name = sectionName;
+    extra(id).name = sectionName;
     const uint32_t header = makeLine(id, Kind::Header, scratch_);
     Line& line = lines_[header];
     line.nameLength = static_cast<uint32_t>(sectionName.size());
@@ -500,7 +513,7 @@ uint32_t IniDocument::appendSection(std::string_view sectionName) {
 int64_t IniDocument::recentSection(std::string_view sectionName) {
     size_t hit = 0;
     while (hit < kRecentSections && recent_[hit] != 0 &&
-           !equalNoCase(sections_[recent_[hit]].name, sectionName))
+           !equalNoCase(sections_[recent_[hit]].extra->name, sectionName))
         ++hit;
     uint32_t id = 0;
     if (hit < kRecentSections && recent_[hit] != 0) {
@@ -530,8 +543,8 @@ void IniDocument::set(std::string_view section, std::string_view key, std::strin
     if (section.empty() || key.empty()) return;
     value = firstLine(value);
     const int64_t found = recentSection(section);
-    if (found >= 0 && !inside(sections_[static_cast<size_t>(found)].made, key) &&
-        !inside(sections_[static_cast<size_t>(found)].made, value)) {
+    const std::string* made = found >= 0 ? &extra(static_cast<uint32_t>(found)).made : nullptr;
+    if (made && !inside(*made, key) && !inside(*made, value)) {
         setKey(static_cast<uint32_t>(found), key, value);
         return;
     }
@@ -550,7 +563,7 @@ void IniDocument::set(std::string_view section, std::string_view key, std::strin
 // Adds "name=value" and CR LF to the text of section; returns where it begins.
 uint32_t IniDocument::storeLine(uint32_t section, std::string_view keyName,
                                 std::string_view keyValue) {
-    std::string& made = sections_[section].made;
+    std::string& made = extra(section).made;
     const size_t begin = made.size();
     const size_t length = keyName.size() + 1 + keyValue.size();
     size32(begin + length + kLineEnd.size());
@@ -567,9 +580,9 @@ uint32_t IniDocument::storeLine(uint32_t section, std::string_view keyName,
 // set() once the section is known and the text of key and value will not move.
 void IniDocument::setKey(uint32_t sid, std::string_view key, std::string_view value) {
     // A numbered key above all others cannot exist yet: it joins the tail.
-    Section& target = sections_[sid];
     uint32_t number = 0;
-    if (!target.hashed && plainNumber(key, number)) {
+    if (!sections_[sid].hashed && plainNumber(key, number)) {
+        Extra& target = extra(sid);
         const bool above = target.tailKeys > 0       ? number > target.tailLast
                            : target.numbered.empty() ? true
                                                      : number > lines_[target.numbered.back()].tag;
@@ -634,15 +647,18 @@ void IniDocument::emptySection(std::string_view section) {
                        target.lines.begin() + static_cast<std::ptrdiff_t>(target.insertAt));
     target.insertAt = 0;
     target.hashed = false;
-    target.numbered.clear();
-    target.next = 0;
-    target.tailKeys = 0;
-    target.tailHint = 0;
+    if (Extra* x = target.extra.get()) {
+        x->numbered.clear();
+        x->next = 0;
+        x->tailKeys = 0;
+        x->tailHint = 0;
+    }
 }
 
 std::string IniDocument::serialize() const {
     const auto tailSize = [](const Section& s) {
-        return s.tailKeys > 0 ? s.made.size() - s.tailBegin : size_t{0};
+        return s.extra && s.extra->tailKeys > 0 ? s.extra->made.size() - s.extra->tailBegin
+                                                : size_t{0};
     };
     size_t size = byteOrderMark_ ? kByteOrderMark.size() : 0;
     for (size_t s = 0; s < sections_.size(); ++s) {
@@ -683,7 +699,8 @@ std::string IniDocument::serialize() const {
     };
     const auto emit = [&](uint32_t number) {
         const Line& line = lines_[number];
-        emitText(line.made ? sections_[line.section].made : source_, line.begin, line.length);
+        emitText(line.made ? sections_[line.section].extra->made : source_, line.begin,
+                 line.length);
     };
     for (size_t s = 0; s < sections_.size(); ++s) {
         const Section& section = sections_[s];
@@ -691,7 +708,7 @@ std::string IniDocument::serialize() const {
         for (size_t i = 0; i < section.insertAt; ++i) emit(section.lines[i]);
         // The tail: its lines with their CR LF, but the last.
         if (const size_t tail = tailSize(section); tail > 0)
-            emitText(section.made, section.tailBegin, tail - kLineEnd.size());
+            emitText(section.extra->made, section.extra->tailBegin, tail - kLineEnd.size());
         for (size_t i = section.insertAt; i < section.lines.size(); ++i) emit(section.lines[i]);
     }
     flush();

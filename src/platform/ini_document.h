@@ -25,6 +25,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -100,20 +101,26 @@ class IniDocument {
     // last text of the section's buffer, "number=value" lines with CR LF,
     // written after lines[0, insertAt) and before the empty lines after them.
     // Whatever else changes the section turns its tail into lines first.
-    struct Section {
-        uint32_t header = 0;             // line index; unused for the lines before any section
-        std::vector<uint32_t> lines;     // line indexes after the header, in file order
-        size_t insertAt = 0;             // where a new key goes in lines
-        bool first = true;               // not a repeat of an earlier section
-        bool hashed = false;             // keys are in the hash index, not in numbered
+    struct Extra {
+        std::string name;                // as in the header
         std::vector<uint32_t> numbered;  // key lines in number order
         mutable size_t next = 0;         // where the next look-up by number starts
         std::string made;                // text of the lines set() made, each with CR LF
-        std::string name;                // as in the header
         size_t tailBegin = 0;            // where the tail starts in made
         uint32_t tailKeys = 0;
         uint32_t tailLast = 0;        // the number of the last key of the tail
         mutable size_t tailHint = 0;  // where the next look-up in the tail starts
+    };
+    // A section; what only some sections need is kept apart (a file may hold
+    // a great many sections), made for the first of each name and for any
+    // section with numbered keys or lines of set().
+    struct Section {
+        uint32_t header = 0;           // line index; unused for the lines before any section
+        std::vector<uint32_t> lines;   // line indexes after the header, in file order
+        size_t insertAt = 0;           // where a new key goes in lines
+        bool first = true;             // not a repeat of an earlier section
+        bool hashed = false;           // keys are in the hash index, not in numbered
+        std::unique_ptr<Extra> extra;  // may be missing
     };
     class Index;
 
@@ -124,7 +131,8 @@ class IniDocument {
     void addLine(uint32_t begin, uint32_t length, size_t equals);
     uint32_t storeText(uint32_t section, std::string_view text);
     uint32_t makeLine(uint32_t section, Kind kind, std::string_view text);
-    int64_t findInTail(const Section& section, uint32_t number) const;
+    int64_t findInTail(const Extra& section, uint32_t number) const;
+    Extra& extra(uint32_t section);
     int64_t sectionIndexOf(std::string_view name) const;
     KeyRef findKey(uint32_t section, std::string_view name) const;
     std::string_view value(uint32_t section, KeyRef key) const;
@@ -141,7 +149,7 @@ class IniDocument {
     std::string source_;
     bool byteOrderMark_ = false;
     std::vector<Line> lines_;
-    std::vector<Section> sections_;  // [0]: the lines before any section
+    std::deque<Section> sections_;  // [0]: the lines before any section
     std::unique_ptr<Index> sectionIndex_;
     std::unique_ptr<Index> keyIndex_;
     std::string scratch_;  // the text of a line being made
