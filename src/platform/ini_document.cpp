@@ -36,9 +36,8 @@ unsigned char fold(char c) {
 
 bool equalNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
-    if (a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0) return true;
     for (size_t i = 0; i < a.size(); ++i)
-        if (fold(a[i]) != fold(b[i])) return false;
+        if (a[i] != b[i] && fold(a[i]) != fold(b[i])) return false;
     return true;
 }
 
@@ -510,22 +509,28 @@ uint32_t IniDocument::appendSection(std::string_view sectionName) {
 
 // The section for set(), -1 when there is none: values mostly come from a
 // few sections in turn.
-int64_t IniDocument::recentSection(std::string_view sectionName) {
+int64_t IniDocument::recentSection(std::string_view sectionName, Extra*& found) {
     size_t hit = 0;
     while (hit < kRecentSections && recent_[hit] != 0 &&
-           !equalNoCase(sections_[recent_[hit]].extra->name, sectionName))
+           !equalNoCase(recentExtra_[hit]->name, sectionName))
         ++hit;
     uint32_t id = 0;
     if (hit < kRecentSections && recent_[hit] != 0) {
         id = recent_[hit];
+        found = recentExtra_[hit];
     } else {
-        const int64_t found = sectionIndexOf(sectionName);
-        if (found < 0) return -1;
-        id = static_cast<uint32_t>(found);
+        const int64_t index = sectionIndexOf(sectionName);
+        if (index < 0) return -1;
+        id = static_cast<uint32_t>(index);
+        found = &extra(id);
         hit = kRecentSections - 1;
     }
-    for (size_t i = hit; i > 0; --i) recent_[i] = recent_[i - 1];
+    for (size_t i = hit; i > 0; --i) {
+        recent_[i] = recent_[i - 1];
+        recentExtra_[i] = recentExtra_[i - 1];
+    }
     recent_[0] = id;
+    recentExtra_[0] = found;
     return id;
 }
 
@@ -542,10 +547,10 @@ void IniDocument::set(std::string_view section, std::string_view key, std::strin
     key = trim(key);
     if (section.empty() || key.empty()) return;
     value = firstLine(value);
-    const int64_t found = recentSection(section);
-    const std::string* made = found >= 0 ? &extra(static_cast<uint32_t>(found)).made : nullptr;
-    if (made && !inside(*made, key) && !inside(*made, value)) {
-        setKey(static_cast<uint32_t>(found), key, value);
+    Extra* x = nullptr;
+    const int64_t found = recentSection(section, x);
+    if (found >= 0 && !inside(x->made, key) && !inside(x->made, value)) {
+        setKey(static_cast<uint32_t>(found), *x, key, value);
         return;
     }
     // The section is new, or the arguments point into the text about to grow:
@@ -556,14 +561,30 @@ void IniDocument::set(std::string_view section, std::string_view key, std::strin
     const std::string_view copied = pending_;
     const uint32_t sid =
         found >= 0 ? static_cast<uint32_t>(found) : appendSection(copied.substr(0, section.size()));
-    setKey(sid, copied.substr(section.size(), key.size()),
+    setKey(sid, extra(sid), copied.substr(section.size(), key.size()),
            copied.substr(section.size() + key.size()));
 }
 
+void IniDocument::set(SectionRef section, std::string_view key, std::string_view value) {
+    key = trim(key);
+    if (section.index < 0 || key.empty()) return;
+    value = firstLine(value);
+    const auto sid = static_cast<uint32_t>(section.index);
+    Extra& x = extra(sid);
+    if (!inside(x.made, key) && !inside(x.made, value)) {
+        setKey(sid, x, key, value);
+        return;
+    }
+    pending_.assign(key);
+    pending_ += value;
+    const std::string_view copied = pending_;
+    setKey(sid, x, copied.substr(0, key.size()), copied.substr(key.size()));
+}
+
 // Adds "name=value" and CR LF to the text of section; returns where it begins.
-uint32_t IniDocument::storeLine(uint32_t section, std::string_view keyName,
+uint32_t IniDocument::storeLine(Extra& section, std::string_view keyName,
                                 std::string_view keyValue) {
-    std::string& made = extra(section).made;
+    std::string& made = section.made;
     const size_t begin = made.size();
     const size_t length = keyName.size() + 1 + keyValue.size();
     size32(begin + length + kLineEnd.size());
@@ -578,17 +599,17 @@ uint32_t IniDocument::storeLine(uint32_t section, std::string_view keyName,
 }
 
 // set() once the section is known and the text of key and value will not move.
-void IniDocument::setKey(uint32_t sid, std::string_view key, std::string_view value) {
+void IniDocument::setKey(uint32_t sid, Extra& target, std::string_view key,
+                         std::string_view value) {
     // A numbered key above all others cannot exist yet: it joins the tail.
     uint32_t number = 0;
     if (!sections_[sid].hashed && plainNumber(key, number)) {
-        Extra& target = extra(sid);
         const bool above = target.tailKeys > 0       ? number > target.tailLast
                            : target.numbered.empty() ? true
                                                      : number > lines_[target.numbered.back()].tag;
         if (above) {
             if (target.tailKeys == 0) target.tailBegin = target.made.size();
-            storeLine(sid, key, value);
+            storeLine(target, key, value);
             ++target.tailKeys;
             target.tailLast = number;
             return;
@@ -605,7 +626,7 @@ void IniDocument::setKey(uint32_t sid, std::string_view key, std::string_view va
         // length as the key asked for).
         const auto k = static_cast<size_t>(found.line);
         scratch_.assign(name(lines_[k]));
-        const uint32_t begin = storeLine(sid, scratch_, value);
+        const uint32_t begin = storeLine(target, scratch_, value);
         Line& line = lines_[k];
         line.begin = begin;
         line.length = length;
@@ -615,7 +636,7 @@ void IniDocument::setKey(uint32_t sid, std::string_view key, std::string_view va
         return;
     }
     Line line;
-    line.begin = storeLine(sid, key, value);
+    line.begin = storeLine(target, key, value);
     line.length = length;
     line.nameLength = static_cast<uint32_t>(key.size());
     line.valueBegin = valueBegin;

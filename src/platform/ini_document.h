@@ -38,8 +38,9 @@ class IniDocument {
     // The longest value the profile reader hands out.
     static constexpr size_t kMaxValueLength = 254;
 
-    // A section looked up once and then asked for many keys. It stays valid
-    // while the document lives: sections are never removed.
+    // A section looked up once and then asked for or given many keys. It
+    // stays valid while the document lives: sections are never removed. A
+    // document moved from may only be destroyed or assigned to.
     struct SectionRef {
         int64_t index = -1;  // -1: no such section
     };
@@ -60,6 +61,8 @@ class IniDocument {
     // Stores key=value in section, creating the section and key as needed.
     // The value is one line of text: anything from a line break on is dropped.
     void set(std::string_view section, std::string_view key, std::string_view value);
+    // The same in a section that findSection() found.
+    void set(SectionRef section, std::string_view key, std::string_view value);
 
     // Removes every key and comment of section, creating it when it is missing,
     // so that the section exists with no keys.
@@ -139,9 +142,9 @@ class IniDocument {
     void materializeTail(uint32_t section);
     int64_t findHashedKey(uint32_t section, std::string_view name, uint32_t hash) const;
     uint32_t appendSection(std::string_view name);
-    int64_t recentSection(std::string_view name);
-    void setKey(uint32_t section, std::string_view key, std::string_view value);
-    uint32_t storeLine(uint32_t section, std::string_view name, std::string_view value);
+    int64_t recentSection(std::string_view name, Extra*& extra);
+    void setKey(uint32_t section, Extra& extra, std::string_view key, std::string_view value);
+    static uint32_t storeLine(Extra& section, std::string_view name, std::string_view value);
     void registerKey(uint32_t line, std::string_view name);
     void hashKey(uint32_t line);
     void switchToHash(uint32_t section);
@@ -157,6 +160,7 @@ class IniDocument {
     // The sections of the last few set() calls, most recent first; 0: none.
     static constexpr size_t kRecentSections = 4;
     uint32_t recent_[kRecentSections] = {};
+    Extra* recentExtra_[kRecentSections] = {};
 };
 
 }  // namespace korvane

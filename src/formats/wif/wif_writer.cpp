@@ -17,13 +17,13 @@
 // memory and written once.
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <stdexcept>
 #include <string>
 
 #include "batch/path_helpers.h"
 #include "formats/format_guard.h"
-#include "model/bit_helpers.h"
 #include "model/draft.h"
 #include "platform/ini_file.h"
 
@@ -99,6 +99,12 @@ class Text {
     size_t size_ = 0;
 };
 
+// A section of the file being written, found once it exists.
+struct WifSection {
+    std::string_view name;
+    IniDocument::SectionRef ref{};
+};
+
 // Sets one key of the document, numbers written in plain decimal.
 class WifWriter {
   public:
@@ -111,34 +117,55 @@ class WifWriter {
         value_.clear();
         document_.set(section, key, value_.number(value).view());
     }
-    void number(std::string_view section, int64_t key, int64_t value) {
+    void number(WifSection& section, int64_t key, int64_t value) {
         key_.clear();
         value_.clear();
-        document_.set(section, key_.number(key).view(), value_.number(value).view());
+        set(section, key_.number(key).view(), value_.number(value).view());
     }
     // key=the shafts 1 to harnesses that mask lifts or ties, if there is any.
-    void shafts(std::string_view section, int64_t key, int32_t mask, int harnesses) {
+    void shafts(WifSection& section, int64_t key, int32_t mask, int harnesses) {
+        constexpr int kMaskBits = 32;
         value_.clear();
-        for (int shaft = 1; shaft <= harnesses; ++shaft) {
-            if (!isLifted(shaft, mask)) continue;
-            if (!value_.empty()) value_.put(',');
-            value_.number(shaft);
+        if (harnesses <= kMaskBits) {
+            // The set bits of the shafts in use, lowest first.
+            auto bits = static_cast<uint32_t>(mask);
+            if (harnesses < kMaskBits) bits &= (1u << harnesses) - 1;
+            while (bits != 0) {
+                if (!value_.empty()) value_.put(',');
+                value_.number(std::countr_zero(bits) + 1);
+                bits &= bits - 1;
+            }
+        } else {
+            for (int shaft = 1; shaft <= harnesses; ++shaft) {
+                if (!isLifted(shaft, mask)) continue;
+                if (!value_.empty()) value_.put(',');
+                value_.number(shaft);
+            }
         }
         if (value_.empty()) return;
         key_.clear();
-        document_.set(section, key_.number(key).view(), value_.view());
+        set(section, key_.number(key).view(), value_.view());
     }
     // key=[prefix,]red,green,blue
-    void color(std::string_view section, std::string_view key, std::string_view prefix,
+    void color(WifSection& section, std::string_view key, std::string_view prefix,
                const ColorData& c) {
         value_.clear();
         if (!prefix.empty()) value_.put(prefix).put(',');
         value_.number(c.red).put(',').number(c.green).put(',').number(c.blue);
-        document_.set(section, key, value_.view());
+        set(section, key, value_.view());
     }
     void emptySection(std::string_view section) { document_.emptySection(section); }
 
   private:
+    void set(WifSection& section, std::string_view key, std::string_view value) {
+        if (section.ref.index >= 0) {
+            document_.set(section.ref, key, value);
+            return;
+        }
+        document_.set(section.name, key, value);
+        section.ref = document_.findSection(section.name);
+    }
+
     IniDocument& document_;
     Text key_;
     Text value_;
@@ -206,21 +233,31 @@ bool WV_File::saveWIF11(const std::string& strFName) {
 
         wif.number("WEAVING", "Shafts", numHarness);
         wif.number("WEAVING", "Treadles", numTieUp);
-        wif.number("WARP", "Threads", numWarp);
+        WifSection warpSection{"WARP"};
+        wif.number(warpSection.name, "Threads", numWarp);
         if (hasColorPalette)
-            wif.color("WARP", "Color", "14", palette.value().Item(kDefaultWarpPosition));
+            wif.color(warpSection, "Color", "14", palette.value().Item(kDefaultWarpPosition));
         else
-            wif.number("WARP", "Color", kDefaultWarpPosition);
-        wif.number("WEFT", "Threads", numWeft);
+            wif.number(warpSection.name, "Color", kDefaultWarpPosition);
+        WifSection weftSection{"WEFT"};
+        wif.number(weftSection.name, "Threads", numWeft);
         if (hasColorPalette)
-            wif.color("WEFT", "Color", "9", palette.value().Item(kDefaultWeftPosition));
+            wif.color(weftSection, "Color", "9", palette.value().Item(kDefaultWeftPosition));
         else
-            wif.number("WEFT", "Color", kDefaultWeftPosition);
+            wif.number(weftSection.name, "Color", kDefaultWeftPosition);
+
+        WifSection tieUpSection{"TIEUP"};
+        WifSection threading{"THREADING"};
+        WifSection warpColors{"WARP COLORS"};
+        WifSection treadling{"TREADLING"};
+        WifSection liftplan{"LIFTPLAN"};
+        WifSection weftColors{"WEFT COLORS"};
+        WifSection colorTable{"COLOR TABLE"};
 
         if (hasTieUp) {
             host().ShowStatus("Writing Tie Up (" + name + ")");
             for (int treadle = 1; treadle <= numTieUp; ++treadle)
-                wif.shafts("TIEUP", treadle, tieUp.value().Item(treadle).treadle, numHarness);
+                wif.shafts(tieUpSection, treadle, tieUp.value().Item(treadle).treadle, numHarness);
         }
 
         if (numWarp > 0) {
@@ -228,9 +265,9 @@ bool WV_File::saveWIF11(const std::string& strFName) {
             for (int32_t j = 1; j <= numWarp; ++j) {
                 checkEndNumber(j);
                 const WarpData& end = warp.value().Item(j);
-                if (end.harness != 0) wif.number("THREADING", j, end.harness);
+                if (end.harness != 0) wif.number(threading, j, end.harness);
                 if (hasColorPalette && end.color != kDefaultWarpColor)
-                    wif.number("WARP COLORS", j, end.color + 1);
+                    wif.number(warpColors, j, end.color + 1);
             }
         }
 
@@ -241,7 +278,7 @@ bool WV_File::saveWIF11(const std::string& strFName) {
                 const int32_t lift = weft.value().Item(j).harness;
                 for (int treadle = 1; treadle <= numTieUp; ++treadle) {
                     if (tieUp.value().Item(treadle).treadle == lift) {
-                        wif.number("TREADLING", j, treadle);
+                        wif.number(treadling, j, treadle);
                         break;
                     }
                 }
@@ -253,9 +290,9 @@ bool WV_File::saveWIF11(const std::string& strFName) {
             for (int32_t j = 1; j <= numWeft; ++j) {
                 checkEndNumber(j);
                 const WeftData& pick = weft.value().Item(j);
-                wif.shafts("LIFTPLAN", j, pick.harness, numHarness);
+                wif.shafts(liftplan, j, pick.harness, numHarness);
                 if (hasColorPalette && pick.color != kDefaultWeftColor)
-                    wif.number("WEFT COLORS", j, pick.color + 1);
+                    wif.number(weftColors, j, pick.color + 1);
             }
         }
 
@@ -266,7 +303,7 @@ bool WV_File::saveWIF11(const std::string& strFName) {
             Text position;
             for (int i = 1; i <= colors; ++i) {
                 position.clear();
-                wif.color("COLOR TABLE", position.number(i).view(), "", palette.value().Item(i));
+                wif.color(colorTable, position.number(i).view(), "", palette.value().Item(i));
             }
         }
 
