@@ -156,6 +156,13 @@ TEST(WifWriter, ShaftsAboveTheShaftsInUseAreLeftOut) {
     EXPECT_EQ(wif.get("TIEUP", "1"), "1,2");
     EXPECT_EQ(wif.get("LIFTPLAN", "1"), "1,2");
     EXPECT_EQ(wif.get("TREADLING", "1"), "1");  // the whole masks are compared
+
+    // Every shaft from 32 on reads bit 31.
+    d.numHarness = 34;
+    d.tieUp->Item(1).treadle = static_cast<int32_t>(0x80000001u);
+    const IniDocument wide(written(d));
+    EXPECT_EQ(wide.get("TIEUP", "1"), "1,32,33,34");
+    EXPECT_EQ(wide.get("LIFTPLAN", "1"), "1,2,3");
 }
 
 TEST(WifWriter, A256ColourPaletteWhenAThreadUsesColour16OrAbove) {

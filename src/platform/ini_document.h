@@ -31,6 +31,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ini_index.h"
+
 namespace korvane {
 
 class IniDocument {
@@ -125,7 +127,6 @@ class IniDocument {
         bool hashed = false;           // keys are in the hash index, not in numbered
         std::unique_ptr<Extra> extra;  // may be missing
     };
-    class Index;
 
     std::string_view text(const Line& line) const;
     std::string_view name(const Line& line) const;
@@ -153,10 +154,10 @@ class IniDocument {
     bool byteOrderMark_ = false;
     std::vector<Line> lines_;
     std::deque<Section> sections_;  // [0]: the lines before any section
-    std::unique_ptr<Index> sectionIndex_;
-    std::unique_ptr<Index> keyIndex_;
-    std::string scratch_;  // the text of a line being made
-    std::string pending_;  // copies of arguments that point into this document
+    IniIndex sectionIndex_;         // first sections by name
+    IniIndex keyIndex_;             // keys of hashed sections by section and name
+    std::string scratch_;           // the text of a line being made
+    std::string pending_;           // copies of arguments that point into this document
     // The sections of the last few set() calls, most recent first; 0: none.
     static constexpr size_t kRecentSections = 4;
     uint32_t recent_[kRecentSections] = {};

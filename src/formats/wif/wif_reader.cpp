@@ -139,6 +139,124 @@ uint8_t scaledLevel(std::string_view field, int64_t scale) {
     return WordToByte(LeadingInt32(field));
 }
 
+// The flags of [CONTENTS] this reader uses (THREADING and TREADLING change
+// nothing: threading is looked for whenever there are ends, treadling
+// whenever the lift plan is not marked).
+struct Contents {
+    explicit Contents(const WifValues& wif)
+        : weaving(wif.flag("WEAVING")),
+          warp(wif.flag("WARP")),
+          warpColors(wif.flag("WARP COLORS")),
+          weft(wif.flag("WEFT")),
+          weftColors(wif.flag("WEFT COLORS")),
+          liftplan(wif.flag("LIFTPLAN")),
+          tieUp(wif.flag("TIEUP")),
+          palette(wif.flag("COLOR PALETTE")),
+          colorTable(wif.flag("COLOR TABLE")),
+          text(wif.flag("TEXT")),
+          notes(wif.flag("NOTES")) {}
+    bool weaving, warp, warpColors, weft, weftColors, liftplan, tieUp, palette, colorTable, text,
+        notes;
+};
+
+void paletteMessage(WV_File& d, const std::string& text, MsgIcon icon) {
+    d.host().questions().messageBox(
+        MessageBox{text, kAppTitle, icon, MsgButtons::Ok, kPaletteHelpContext});
+}
+
+// [COLOR PALETTE] and [COLOR TABLE]: colours on a scale of 0 to 63, 255 or
+// 65535 (only the difference of the two ends of Range counts); other scales
+// are not read.
+void readPalette(WV_File& d, const WifValues& wif, const std::string& upperName) {
+    const std::string range(wif.get("COLOR PALETTE", "Range"));
+    const int64_t low = LeadingInt32(GetField(range, 1, ","));
+    const int64_t scale = ToInt32(static_cast<double>(LeadingInt32(GetField(range, 2, ",")) - low));
+    if (scale != kScale6Bit && scale != kScale8Bit && scale != kScale16Bit) {
+        paletteMessage(
+            d,
+            upperName + " contains a custom color palette in a format not supported by Korvane." +
+                "\rThe color Palette witll not be converted.",
+            MsgIcon::Warning);
+        return;
+    }
+    int16_t colors = LeadingInt16(wif.get("COLOR PALETTE", "Entries"));
+    if (colors > kMaxColors) {
+        paletteMessage(d,
+                       upperName + " contains a custom color palette with more than 256 colors." +
+                           "\rKorvane will only convert the first 256 colors",
+                       MsgIcon::Information);
+        colors = kMaxColors;
+    }
+    d.hasColorPalette = true;
+    d.palette.emplace();
+    const auto table = wif.section("COLOR TABLE");
+    for (int16_t i = 1; i <= colors; ++i) {
+        const std::string_view rgb = wif.get(table, i);
+        ColorData& color = d.palette->Item(i);
+        color.red = scaledLevel(GetField(rgb, 1, ","), scale);
+        color.green = scaledLevel(GetField(rgb, 2, ","), scale);
+        color.blue = scaledLevel(GetField(rgb, 3, ","), scale);
+    }
+}
+
+// [THREADING] and [WARP COLORS], one entry an end.
+void readWarp(WV_File& d, const WifValues& wif, bool withColors) {
+    d.warp->reserve(static_cast<size_t>(std::min(d.numWarp, kMaxEnds)));
+    const auto threading = wif.section("THREADING");
+    const auto colors = wif.section("WARP COLORS");
+    for (int32_t i = 1; i <= d.numWarp; ++i) {
+        checkEndNumber(i);
+        const uint8_t shaft = shaftOf(wif.get(threading, i));
+        uint8_t color = kDefaultWarpColor;
+        if (withColors) {
+            const std::string_view index = wif.get(colors, i);
+            if (!index.empty()) color = colorIndexOf(index, kDefaultWarpColor);
+        }
+        d.warp->Add(shaft, color);
+    }
+}
+
+// [LIFTPLAN] or, when it is not marked, [TREADLING] through the tie-up; and
+// [WEFT COLORS]; one entry a pick.
+void readWeft(WV_File& d, const WifValues& wif, bool withLiftplan, bool withColors) {
+    d.weft->reserve(static_cast<size_t>(std::min(d.numWeft, kMaxEnds)));
+    const auto liftplan = wif.section("LIFTPLAN");
+    const auto treadling = wif.section("TREADLING");
+    const auto colors = wif.section("WEFT COLORS");
+    for (int32_t i = 1; i <= d.numWeft; ++i) {
+        checkEndNumber(i);
+        int32_t lift = 0;
+        if (withLiftplan) {
+            const std::string_view shafts = wif.get(liftplan, i);
+            if (!shafts.empty()) lift = ListToMask(shafts);
+        } else if (const std::string_view treadle = wif.get(treadling, i); !treadle.empty()) {
+            if (treadle.find(',') != std::string_view::npos) throw FormatFailure(kMultipleTreadles);
+            lift = d.tieUp.value().Item(LeadingInt16(treadle)).treadle;
+        }
+        uint8_t color = kDefaultWeftColor;
+        if (withColors) {
+            const std::string_view index = wif.get(colors, i);
+            if (!index.empty()) color = colorIndexOf(index, kDefaultWeftColor);
+        }
+        d.weft->Add(lift, color);
+    }
+}
+
+// [NOTES] 1 to 100, each line followed by CR LF.
+void readNotes(WV_File& d, const WifValues& wif) {
+    d.hasNotes = true;
+    d.notes.clear();
+    const auto lines = wif.section("NOTES");
+    for (int16_t i = 1; i <= kNoteKeys; ++i) {
+        const std::string_view line = wif.get(lines, i);
+        if (!line.empty()) {
+            d.notes += line;
+            d.notes += "\r\n";
+        }
+    }
+    if (d.notes.empty()) d.hasNotes = false;
+}
+
 }  // namespace
 
 bool WV_File::loadWIF11(const std::string& strFName) {
@@ -148,7 +266,6 @@ bool WV_File::loadWIF11(const std::string& strFName) {
     }
     return guardFormat(*this, Direction::Reading, [&] {
         const std::string name = GetFileName(strFName);
-        const std::string upperName = toUpperAscii(name);
         host().ShowStatus("Reading Weaving Information (" + name + ")");
         const IniDocument document = loadDocument(strFName);
         const WifValues wif(document);
@@ -157,18 +274,8 @@ bool WV_File::loadWIF11(const std::string& strFName) {
             toUpperAscii(std::string(wif.get("WIF", "Date"))) != kDateUpper)
             throw FormatFailure(kBadVersion);
 
-        const bool hasWeaving = wif.flag("WEAVING");
-        const bool hasWarp = wif.flag("WARP");
-        const bool hasWarpColors = wif.flag("WARP COLORS");
-        const bool hasWeft = wif.flag("WEFT");
-        const bool hasWeftColors = wif.flag("WEFT COLORS");
-        const bool hasLiftplan = wif.flag("LIFTPLAN");
-        const bool hasTieUpSection = wif.flag("TIEUP");
-        const bool hasPalette = wif.flag("COLOR PALETTE");
-        const bool hasColorTable = wif.flag("COLOR TABLE");
-        const bool hasText = wif.flag("TEXT");
-        const bool hasNotesSection = wif.flag("NOTES");
-        if (!hasWeaving) throw FormatFailure(kNoWeaving);
+        const Contents contents(wif);
+        if (!contents.weaving) throw FormatFailure(kNoWeaving);
 
         const int16_t shafts = count16(wif.get("WEAVING", "SHAFTS"));
         if (shafts > kMaxShafts) throw FormatFailure(kTooManyShafts);
@@ -179,55 +286,25 @@ bool WV_File::loadWIF11(const std::string& strFName) {
 
         warp.reset();
         numWarp = 0;
-        if (hasWarp) {
+        if (contents.warp) {
             warp.emplace();
             numWarp = threads(wif.get("WARP", "THREADS"));
         }
         weft.reset();
         numWeft = 0;
-        if (hasWeft) {
+        if (contents.weft) {
             weft.emplace();
             numWeft = threads(wif.get("WEFT", "THREADS"));
         }
-
         tieUp.reset();
-        hasTieUp = hasTieUpSection;
+        hasTieUp = contents.tieUp;
         if (hasTieUp) tieUp.emplace();
 
         hasColorPalette = false;
         palette.reset();
-        if (hasPalette && hasColorTable) {
+        if (contents.palette && contents.colorTable) {
             host().ShowStatus("Reading Color Palette (" + name + ")");
-            const std::string range(wif.get("COLOR PALETTE", "Range"));
-            const int64_t low = LeadingInt32(GetField(range, 1, ","));
-            const int64_t scale =
-                ToInt32(static_cast<double>(LeadingInt32(GetField(range, 2, ",")) - low));
-            if (scale == kScale6Bit || scale == kScale8Bit || scale == kScale16Bit) {
-                int16_t colors = LeadingInt16(wif.get("COLOR PALETTE", "Entries"));
-                if (colors > kMaxColors) {
-                    host().questions().messageBox(MessageBox{
-                        upperName + " contains a custom color palette with more than 256 colors." +
-                            "\rKorvane will only convert the first 256 colors",
-                        kAppTitle, MsgIcon::Information, MsgButtons::Ok, kPaletteHelpContext});
-                    colors = kMaxColors;
-                }
-                hasColorPalette = true;
-                palette.emplace();
-                const auto table = wif.section("COLOR TABLE");
-                for (int16_t i = 1; i <= colors; ++i) {
-                    const std::string_view rgb = wif.get(table, i);
-                    ColorData& color = palette->Item(i);
-                    color.red = scaledLevel(GetField(rgb, 1, ","), scale);
-                    color.green = scaledLevel(GetField(rgb, 2, ","), scale);
-                    color.blue = scaledLevel(GetField(rgb, 3, ","), scale);
-                }
-            } else {
-                host().questions().messageBox(MessageBox{
-                    upperName +
-                        " contains a custom color palette in a format not supported by Korvane." +
-                        "\rThe color Palette witll not be converted.",
-                    kAppTitle, MsgIcon::Warning, MsgButtons::Ok, kPaletteHelpContext});
-            }
+            readPalette(*this, wif, toUpperAscii(name));
         }
         host().ShowStatus("");
 
@@ -239,54 +316,15 @@ bool WV_File::loadWIF11(const std::string& strFName) {
                 tieUp->Item(i).treadle = shaftList.empty() ? 0 : ListToMask(shaftList);
             }
         }
-
         if (numWarp != 0) {
             host().ShowStatus("Reading Warp (" + name + ")");
-            warp->reserve(static_cast<size_t>(std::min(numWarp, kMaxEnds)));
-            const auto threading = wif.section("THREADING");
-            const auto warpColors = wif.section("WARP COLORS");
-            for (int32_t i = 1; i <= numWarp; ++i) {
-                checkEndNumber(i);
-                const uint8_t shaft = shaftOf(wif.get(threading, i));
-                uint8_t color = kDefaultWarpColor;
-                if (hasWarpColors) {
-                    const std::string_view index = wif.get(warpColors, i);
-                    if (!index.empty()) color = colorIndexOf(index, kDefaultWarpColor);
-                }
-                warp->Add(shaft, color);
-            }
+            readWarp(*this, wif, contents.warpColors);
         }
-
         if (numWeft != 0) {
             host().ShowStatus("Reading Weft (" + name + ")");
-            weft->reserve(static_cast<size_t>(std::min(numWeft, kMaxEnds)));
-            const auto liftplan = wif.section("LIFTPLAN");
-            const auto treadling = wif.section("TREADLING");
-            const auto weftColors = wif.section("WEFT COLORS");
-            for (int32_t i = 1; i <= numWeft; ++i) {
-                checkEndNumber(i);
-                int32_t lift = 0;
-                if (hasLiftplan) {
-                    const std::string_view shaftList = wif.get(liftplan, i);
-                    if (!shaftList.empty()) lift = ListToMask(shaftList);
-                } else {
-                    const std::string_view treadle = wif.get(treadling, i);
-                    if (!treadle.empty()) {
-                        if (treadle.find(',') != std::string_view::npos)
-                            throw FormatFailure(kMultipleTreadles);
-                        lift = tieUp.value().Item(LeadingInt16(treadle)).treadle;
-                    }
-                }
-                uint8_t color = kDefaultWeftColor;
-                if (hasWeftColors) {
-                    const std::string_view index = wif.get(weftColors, i);
-                    if (!index.empty()) color = colorIndexOf(index, kDefaultWeftColor);
-                }
-                weft->Add(lift, color);
-            }
+            readWeft(*this, wif, contents.liftplan, contents.weftColors);
         }
-
-        if (hasText) {
+        if (contents.text) {
             host().ShowStatus("Reading weaving description (" + name + ")");
             const std::string_view title = wif.get("TEXT", "TITLE");
             if (!title.empty()) {
@@ -294,22 +332,10 @@ bool WV_File::loadWIF11(const std::string& strFName) {
                 description = std::string(title.substr(0, IniDocument::kMaxValueLength));
             }
         }
-
-        if (hasNotesSection) {
+        if (contents.notes) {
             host().ShowStatus("Reading weaving description (" + name + ")");
-            hasNotes = true;
-            notes.clear();
-            const auto noteLines = wif.section("NOTES");
-            for (int16_t i = 1; i <= kNoteKeys; ++i) {
-                const std::string_view line = wif.get(noteLines, i);
-                if (!line.empty()) {
-                    notes += line;
-                    notes += "\r\n";
-                }
-            }
-            if (notes.empty()) hasNotes = false;
+            readNotes(*this, wif);
         }
-
         host().ShowStatus("");
     });
 }
