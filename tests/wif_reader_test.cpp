@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <random>
+
 #include "model/draft.h"
 #include "platform/ini_file.h"
 #include "support/test_support.h"
@@ -417,4 +419,44 @@ TEST(WifReader, RealWorldFileInEveryLineEnd) {
         EXPECT_EQ(d.description, "Rosepath \"variation\"");
         EXPECT_EQ(d.notes, "From a guild sample.\r\nEnds sleyed 2 per dent.\r\n");
     }
+}
+
+// Damaged files end in a result, never in a crash: bytes changed, lines cut,
+// pieces repeated.
+TEST(WifReader, DamagedFilesNeverCrash) {
+    const std::string original = readFile(fixture("wif_other_programs.wif"));
+    std::mt19937 random(4242);
+    Reader reader;
+    int read = 0;
+    for (int round = 0; round < 300; ++round) {
+        std::string text = original;
+        const int changes = 1 + static_cast<int>(random() % 8);
+        for (int c = 0; c < changes; ++c) {
+            const size_t at = random() % text.size();
+            switch (random() % 4) {
+                case 0:
+                    text[at] = "=,[];\r\n0123456789-.x \"'"[random() % 24];
+                    break;
+                case 1:
+                    text.erase(at, random() % 40);
+                    break;
+                case 2:
+                    text.insert(at, text.substr(random() % text.size(), random() % 60));
+                    break;
+                default:
+                    text.resize(at);
+                    break;
+            }
+            if (text.empty()) text = "x";
+        }
+        WV_File d(reader.host());
+        if (reader.read(d, text)) {
+            ++read;
+            EXPECT_EQ(d.warp ? d.warp->Count() : 0, d.numWarp) << round;
+            EXPECT_EQ(d.weft ? d.weft->Count() : 0, d.numWeft) << round;
+        } else {
+            EXPECT_EQ(d.errorNumber, 32768) << round;
+        }
+    }
+    EXPECT_GT(read, 0);
 }
