@@ -216,6 +216,12 @@ TEST(WifWriter, FailuresLeaveNoFile) {
     noTieUp.numTieUp = 1;
     EXPECT_FALSE(noTieUp.saveWIF11(path));
     EXPECT_EQ(noTieUp.errorString, "Unknown error writing file");
+    WV_File treadle65;  // a tie-up holds 64 treadles
+    treadle65.hasTieUp = true;
+    treadle65.tieUp.emplace();
+    treadle65.numTieUp = 65;
+    EXPECT_FALSE(treadle65.saveWIF11(path));
+    EXPECT_EQ(treadle65.errorString, "Unknown error writing file");
     WV_File noPalette;
     noPalette.hasColorPalette = true;
     EXPECT_FALSE(noPalette.saveWIF11(path));

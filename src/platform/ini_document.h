@@ -73,9 +73,6 @@ class IniDocument {
     // The whole document as file bytes.
     std::string serialize() const;
 
-    // Makes room for about this many more lines (a hint for large documents).
-    void reserve(size_t lines);
-
   private:
     enum class Kind : uint8_t { Blank, Comment, Header, Key, Removed };
     // One line. Its text lies in the file read or, for a line that set() made,

@@ -270,8 +270,4 @@ void IniDocument::emptySection(std::string_view section) {
     }
 }
 
-void IniDocument::reserve(size_t lines) {
-    lines_.reserve(lines_.size() + lines);
-}
-
 }  // namespace korvane

@@ -1,5 +1,6 @@
 #include "platform/ini_text.h"
 
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -77,8 +78,12 @@ bool plainNumber(std::string_view name, uint32_t& number) {
 }
 
 std::string_view firstLine(std::string_view s) {
-    size_t end = 0;
-    while (end < s.size() && s[end] != '\r' && s[end] != '\n') ++end;
+    if (s.empty()) return s;
+    size_t end = s.size();
+    if (const void* cr = std::memchr(s.data(), '\r', end))
+        end = static_cast<size_t>(static_cast<const char*>(cr) - s.data());
+    if (const void* lf = std::memchr(s.data(), '\n', end))
+        end = static_cast<size_t>(static_cast<const char*>(lf) - s.data());
     return s.substr(0, end);
 }
 

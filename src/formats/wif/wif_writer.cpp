@@ -21,6 +21,7 @@
 #include <charconv>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "batch/path_helpers.h"
 #include "formats/format_guard.h"
@@ -127,14 +128,22 @@ class WifWriter {
         constexpr int kMaskBits = 32;
         value_.clear();
         if (harnesses <= kMaskBits) {
-            // The set bits of the shafts in use, lowest first.
+            // The set bits of the shafts in use, lowest first; picks mostly
+            // repeat a few lifts, so each list is made once.
             auto bits = static_cast<uint32_t>(mask);
             if (harnesses < kMaskBits) bits &= (1u << harnesses) - 1;
-            while (bits != 0) {
-                if (!value_.empty()) value_.put(',');
-                value_.number(std::countr_zero(bits) + 1);
-                bits &= bits - 1;
+            ShaftList& list = lists_[(bits * 0x9E3779B1u) >> (32 - kListBits)];
+            if (!list.used || list.bits != bits) {
+                list.used = true;
+                list.bits = bits;
+                Text text;
+                for (uint32_t rest = bits; rest != 0; rest &= rest - 1) {
+                    if (!text.empty()) text.put(',');
+                    text.number(std::countr_zero(rest) + 1);
+                }
+                list.text.assign(text.view());
             }
+            value_.put(list.text);
         } else {
             for (int shaft = 1; shaft <= harnesses; ++shaft) {
                 if (!isLifted(shaft, mask)) continue;
@@ -166,9 +175,19 @@ class WifWriter {
         section.ref = document_.findSection(section.name);
     }
 
+    // A shaft list made before, for a mask of the shafts in use.
+    struct ShaftList {
+        bool used = false;
+        uint32_t bits = 0;
+        std::string text;
+    };
+    static constexpr int kListBits = 8;
+    static constexpr size_t kLists = size_t{1} << kListBits;
+
     IniDocument& document_;
     Text key_;
     Text value_;
+    std::vector<ShaftList> lists_ = std::vector<ShaftList>(kLists);
 };
 
 void checkEndNumber(int32_t number) {
@@ -186,15 +205,6 @@ bool needsLargePalette(const WV_File& d) {
     return false;
 }
 
-// About the number of lines written: two an end, three a pick, the palette
-// and the fixed sections.
-size_t expectedLines(const WV_File& d) {
-    constexpr size_t kFixedLines = 64;
-    const auto ends = static_cast<size_t>(std::clamp(d.numWarp, 0, kMaxEnds));
-    const auto picks = static_cast<size_t>(std::clamp(d.numWeft, 0, kMaxEnds));
-    return kFixedLines + d.numTieUp + 2 * ends + 3 * picks + kLargePalette;
-}
-
 }  // namespace
 
 bool WV_File::saveWIF11(const std::string& strFName) {
@@ -202,7 +212,6 @@ bool WV_File::saveWIF11(const std::string& strFName) {
         const std::string name = GetFileName(strFName);
         host().ShowStatus("Writing Weaving Information (" + name + ")");
         IniDocument document;
-        document.reserve(expectedLines(*this));
         WifWriter wif(document);
 
         wif.text("WIF", "Version", "1.1");
@@ -273,15 +282,19 @@ bool WV_File::saveWIF11(const std::string& strFName) {
 
         if (numWeft > 0 && hasTieUp) {
             host().ShowStatus("Writing Weft (" + name + ")");
+            // The tie-up of the treadles in use; there is no treadle after 64.
+            std::vector<int32_t> tied;
+            for (int treadle = 1; treadle <= std::min<int>(numTieUp, TieUpCol::kTreadles);
+                 ++treadle)
+                tied.push_back(tieUp.value().Item(treadle).treadle);
             for (int32_t j = 1; j <= numWeft; ++j) {
                 checkEndNumber(j);
                 const int32_t lift = weft.value().Item(j).harness;
-                for (int treadle = 1; treadle <= numTieUp; ++treadle) {
-                    if (tieUp.value().Item(treadle).treadle == lift) {
-                        wif.number(treadling, j, treadle);
-                        break;
-                    }
-                }
+                const auto treadle = std::find(tied.begin(), tied.end(), lift);
+                if (treadle != tied.end())
+                    wif.number(treadling, j, treadle - tied.begin() + 1);
+                else if (numTieUp > TieUpCol::kTreadles)
+                    throw std::out_of_range("no treadle after 64");
             }
         }
 
