@@ -17,14 +17,13 @@
 // memory and written once.
 
 #include <algorithm>
-#include <bit>
-#include <charconv>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "batch/path_helpers.h"
 #include "formats/format_guard.h"
+#include "formats/wif/wif_key_writer.h"
 #include "model/draft.h"
 #include "platform/ini_file.h"
 
@@ -46,149 +45,9 @@ constexpr uint8_t kSmallPaletteMaxIndex = 15;
 constexpr int kSmallPalette = 16;
 constexpr int kLargePalette = 256;
 
-// IsBitSet(shaft - 1, mask), inline for the long lists: every shaft above 31
-// reads bit 31.
-bool isLifted(int shaft, int32_t mask) {
-    constexpr int kSignBitShaft = 32;
-    const auto bits = static_cast<uint32_t>(mask);
-    return shaft < kSignBitShaft ? ((bits >> (shaft - 1)) & 1u) != 0 : (bits >> 31) != 0;
-}
-
 const char* trueFalse(bool value) {
     return value ? "True" : "False";
 }
-
-// A short text built in place: a key or a value.
-class Text {
-  public:
-    // The longest value: the shafts 1 to 255 of a mask with bit 31 set.
-    static constexpr size_t kCapacity = 1024;
-
-    void clear() { size_ = 0; }
-    bool empty() const { return size_ == 0; }
-    Text& put(char c) {
-        if (size_ < kCapacity) data_[size_++] = c;
-        return *this;
-    }
-    Text& put(std::string_view text) {
-        size_ += text.copy(data_ + size_, kCapacity - size_);
-        return *this;
-    }
-    Text& number(int64_t value) {
-        // Most numbers here are small: ends, picks, shafts, colours.
-        constexpr int64_t kSmall = 100000;
-        constexpr size_t kSmallDigits = 5;
-        if (value >= 0 && value < kSmall && size_ + kSmallDigits <= kCapacity) {
-            char digits[kSmallDigits];
-            size_t n = 0;
-            auto v = static_cast<uint32_t>(value);
-            do {
-                digits[n++] = static_cast<char>('0' + v % 10);
-                v /= 10;
-            } while (v != 0);
-            while (n > 0) data_[size_++] = digits[--n];
-            return *this;
-        }
-        size_ =
-            static_cast<size_t>(std::to_chars(data_ + size_, data_ + kCapacity, value).ptr - data_);
-        return *this;
-    }
-    std::string_view view() const { return std::string_view(data_, size_); }
-
-  private:
-    char data_[kCapacity];
-    size_t size_ = 0;
-};
-
-// A section of the file being written, found once it exists.
-struct WifSection {
-    std::string_view name;
-    IniDocument::SectionRef ref{};
-};
-
-// Sets one key of the document, numbers written in plain decimal.
-class WifWriter {
-  public:
-    explicit WifWriter(IniDocument& document) : document_(document) {}
-
-    void text(std::string_view section, std::string_view key, std::string_view value) {
-        document_.set(section, key, value);
-    }
-    void number(std::string_view section, std::string_view key, int64_t value) {
-        value_.clear();
-        document_.set(section, key, value_.number(value).view());
-    }
-    void number(WifSection& section, int64_t key, int64_t value) {
-        key_.clear();
-        value_.clear();
-        set(section, key_.number(key).view(), value_.number(value).view());
-    }
-    // key=the shafts 1 to harnesses that mask lifts or ties, if there is any.
-    void shafts(WifSection& section, int64_t key, int32_t mask, int harnesses) {
-        constexpr int kMaskBits = 32;
-        value_.clear();
-        if (harnesses <= kMaskBits) {
-            // The set bits of the shafts in use, lowest first; picks mostly
-            // repeat a few lifts, so each list is made once.
-            auto bits = static_cast<uint32_t>(mask);
-            if (harnesses < kMaskBits) bits &= (1u << harnesses) - 1;
-            ShaftList& list = lists_[(bits * 0x9E3779B1u) >> (32 - kListBits)];
-            if (!list.used || list.bits != bits) {
-                list.used = true;
-                list.bits = bits;
-                Text text;
-                for (uint32_t rest = bits; rest != 0; rest &= rest - 1) {
-                    if (!text.empty()) text.put(',');
-                    text.number(std::countr_zero(rest) + 1);
-                }
-                list.text.assign(text.view());
-            }
-            value_.put(list.text);
-        } else {
-            for (int shaft = 1; shaft <= harnesses; ++shaft) {
-                if (!isLifted(shaft, mask)) continue;
-                if (!value_.empty()) value_.put(',');
-                value_.number(shaft);
-            }
-        }
-        if (value_.empty()) return;
-        key_.clear();
-        set(section, key_.number(key).view(), value_.view());
-    }
-    // key=[prefix,]red,green,blue
-    void color(WifSection& section, std::string_view key, std::string_view prefix,
-               const ColorData& c) {
-        value_.clear();
-        if (!prefix.empty()) value_.put(prefix).put(',');
-        value_.number(c.red).put(',').number(c.green).put(',').number(c.blue);
-        set(section, key, value_.view());
-    }
-    void emptySection(std::string_view section) { document_.emptySection(section); }
-
-  private:
-    void set(WifSection& section, std::string_view key, std::string_view value) {
-        if (section.ref.index >= 0) {
-            document_.set(section.ref, key, value);
-            return;
-        }
-        document_.set(section.name, key, value);
-        section.ref = document_.findSection(section.name);
-    }
-
-    // A shaft list made before, for a mask of the shafts in use.
-    struct ShaftList {
-        bool used = false;
-        uint32_t bits = 0;
-        std::string text;
-    };
-    static constexpr int kListBits = 8;
-    static constexpr size_t kLists = size_t{1} << kListBits;
-
-    IniDocument& document_;
-    Text key_;
-    Text value_;
-    std::vector<ShaftList> lists_ = std::vector<ShaftList>(kLists);
-};
 
 void checkEndNumber(int32_t number) {
     if (number > kMaxEnds) throw std::overflow_error("more than 32767 ends or picks");
@@ -212,7 +71,7 @@ bool WV_File::saveWIF11(const std::string& strFName) {
         const std::string name = GetFileName(strFName);
         host().ShowStatus("Writing Weaving Information (" + name + ")");
         IniDocument document;
-        WifWriter wif(document);
+        WifKeyWriter wif(document);
 
         wif.text("WIF", "Version", "1.1");
         wif.text("WIF", "Date", "April 20, 1997");
@@ -313,7 +172,7 @@ bool WV_File::saveWIF11(const std::string& strFName) {
             const int colors = needsLargePalette(*this) ? kLargePalette : kSmallPalette;
             wif.number("COLOR PALETTE", "Entries", colors);
             wif.text("COLOR PALETTE", "Range", "0,255");
-            Text position;
+            WifText position;
             for (int i = 1; i <= colors; ++i) {
                 position.clear();
                 wif.color(colorTable, position.number(i).view(), "", palette.value().Item(i));
