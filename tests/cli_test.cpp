@@ -158,3 +158,67 @@ TEST(CliDump, MessagesKeepUtf8FileNames) {
                        ": \xc3\xa9t\xc3\xa9.pcl does not contain a VGA color palette, ignoring "
                        "file.\n");
 }
+
+TEST(CliWif, DumpOfAWifFile) {
+    std::string out;
+    ASSERT_EQ(convert("--dump " + shellQuote(fixture("wif_worked_example.wif")), &out), 0);
+    EXPECT_EQ(
+        out.rfind("{\"numWarp\": 2, \"numWeft\": 2, \"numHarness\": 4, \"numTieUp\": 2, "
+                  "\"hasColorPalette\": true, \"hasDescription\": false, \"hasNotes\": false, "
+                  "\"hasTieUp\": true, ",
+                  0),
+        0u)
+        << out;
+    EXPECT_NE(out.find("\"warp\": [[1, 13], [2, 0]], \"weft\": [[3, 8], [12, 1]], "
+                       "\"tieUp\": [3, 12, 0, "),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("\"palette\": [[0, 0, 0], [128, 0, 0], "), std::string::npos) << out;
+
+    ASSERT_EQ(convert("--dump " + shellQuote(fixture("wif_other_programs.wif")), &out), 0);
+    EXPECT_NE(out.find("\"description\": \"Rosepath \\\"variation\\\"\", "
+                       "\"notes\": \"From a guild sample.\\r\\nEnds sleyed 2 per dent.\\r\\n\""),
+              std::string::npos)
+        << out;
+}
+
+TEST(CliWif, PaletteMessagesAndFailuresOnStandardError) {
+    TempDir dir;
+    const std::string head =
+        "[WIF]\r\nVersion=1.1\r\nDate=April 20, 1997\r\n[CONTENTS]\r\nWeaving=1\r\n";
+    writeFile(dir.file("odd.wif"),
+              head +
+                  "Color Palette=1\r\nColor Table=1\r\n[WEAVING]\r\n"
+                  "Shafts=4\r\nTreadles=0\r\n[COLOR PALETTE]\r\nRange=0,100\r\n");
+    std::string out, err;
+    ASSERT_EQ(convert("--dump " + shellQuote(dir.file("odd.wif")), &out, &err), 0);
+    EXPECT_NE(err.find("ODD.WIF contains a custom color palette in a format not supported by "
+                       "Korvane. The color Palette witll not be converted."),
+              std::string::npos)
+        << err;
+    EXPECT_NE(out.find("\"hasColorPalette\": false"), std::string::npos);
+
+    writeFile(dir.file("wide.wif"), head + "[WEAVING]\r\nShafts=33\r\nTreadles=0\r\n");
+    EXPECT_EQ(convert("--to wv " + shellQuote(dir.file("wide.wif")), nullptr, &err), 1);
+    EXPECT_NE(err.find(dir.file("wide.wif") +
+                       ": Korvane cannot convert a WIF file that contains more that 32 Shafts "
+                       "(Harnesses)"),
+              std::string::npos)
+        << err;
+    EXPECT_FALSE(fileExists(dir.file("wide.WV")));
+}
+
+TEST(CliWif, WvToWifToWvKeepsWhatWifCarries) {
+    TempDir first;
+    TempDir second;
+    writeFile(first.file("carried.wv"), readFile(fixture("wv_wif_carried.wv")));
+    std::string err;
+    ASSERT_EQ(convert("--to wif " + shellQuote(first.file("carried.wv")), nullptr, &err), 0) << err;
+    ASSERT_TRUE(fileExists(first.file("carried.WIF")));
+    ASSERT_EQ(convert("--to wv -o " + shellQuote(second.path()) + " " +
+                          shellQuote(first.file("carried.WIF")),
+                      nullptr, &err),
+              0)
+        << err;
+    EXPECT_EQ(readFile(second.file("carried.WV")), readFile(fixture("wv_wif_carried.wv")));
+}

@@ -24,9 +24,16 @@ void OutputFile::write(const void* data, size_t count) {
     position_ += static_cast<int64_t>(count);
 }
 
-void OutputFile::writeByte(uint8_t b) {
-    write(&b, 1);
+void OutputFile::write(std::string&& bytes) {
+    if (bytes_.empty() && position_ == 0) {
+        bytes_ = std::move(bytes);
+        position_ = static_cast<int64_t>(bytes_.size());
+        return;
+    }
+    write(bytes.data(), bytes.size());
 }
+
+void OutputFile::writeByte(uint8_t b) { write(&b, 1); }
 
 void OutputFile::writeU16(uint16_t v) {
     const uint8_t b[2] = {static_cast<uint8_t>(v & 0xFF), static_cast<uint8_t>(v >> 8)};

@@ -19,6 +19,8 @@ class OutputFile {
 
     void write(const void* data, size_t count);
     void write(const std::string& bytes) { write(bytes.data(), bytes.size()); }
+    // As write(bytes); into an empty file the bytes are taken over, not copied.
+    void write(std::string&& bytes);
     void writeByte(uint8_t b);
     void writeU16(uint16_t v);
     void writeI16(int16_t v) { writeU16(static_cast<uint16_t>(v)); }

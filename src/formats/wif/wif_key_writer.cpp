@@ -1,0 +1,102 @@
+#include "formats/wif/wif_key_writer.h"
+
+#include <bit>
+#include <charconv>
+
+namespace korvane {
+
+namespace {
+constexpr int kMaskBits = 32;
+
+// IsBitSet(shaft - 1, mask): every shaft from 32 on reads bit 31.
+bool isLifted(int shaft, int32_t mask) {
+    const auto bits = static_cast<uint32_t>(mask);
+    return shaft < kMaskBits ? ((bits >> (shaft - 1)) & 1u) != 0 : (bits >> 31) != 0;
+}
+}  // namespace
+
+WifText& WifText::number(int64_t value) {
+    // Most numbers here are small: ends, picks, shafts, colours.
+    constexpr int64_t kSmall = 100000;
+    constexpr size_t kSmallDigits = 5;
+    if (value >= 0 && value < kSmall && size_ + kSmallDigits <= kCapacity) {
+        char digits[kSmallDigits];
+        size_t n = 0;
+        auto v = static_cast<uint32_t>(value);
+        do {
+            digits[n++] = static_cast<char>('0' + v % 10);
+            v /= 10;
+        } while (v != 0);
+        while (n > 0) data_[size_++] = digits[--n];
+        return *this;
+    }
+    size_ = static_cast<size_t>(std::to_chars(data_ + size_, data_ + kCapacity, value).ptr - data_);
+    return *this;
+}
+
+WifKeyWriter::WifKeyWriter(IniDocument& document) : document_(document), lists_(kLists) {}
+
+void WifKeyWriter::number(std::string_view section, std::string_view key, int64_t value) {
+    value_.clear();
+    document_.set(section, key, value_.number(value).view());
+}
+
+void WifKeyWriter::number(WifSection& section, int64_t key, int64_t value) {
+    key_.clear();
+    value_.clear();
+    set(section, key_.number(key).view(), value_.number(value).view());
+}
+
+// The list of the set bits of a mask of the shafts in use, lowest first.
+// Picks mostly repeat a few lifts, so each list is made once.
+std::string_view WifKeyWriter::shaftList(uint32_t bits) {
+    ShaftList& list = lists_[(bits * 0x9E3779B1u) >> (kMaskBits - kListBits)];
+    if (!list.used || list.bits != bits) {
+        list.used = true;
+        list.bits = bits;
+        WifText text;
+        for (uint32_t rest = bits; rest != 0; rest &= rest - 1) {
+            if (!text.empty()) text.put(',');
+            text.number(std::countr_zero(rest) + 1);
+        }
+        list.text.assign(text.view());
+    }
+    return list.text;
+}
+
+void WifKeyWriter::shafts(WifSection& section, int64_t key, int32_t mask, int harnesses) {
+    value_.clear();
+    if (harnesses <= kMaskBits) {
+        auto bits = static_cast<uint32_t>(mask);
+        if (harnesses < kMaskBits) bits &= (1u << harnesses) - 1;
+        value_.put(shaftList(bits));
+    } else {
+        for (int shaft = 1; shaft <= harnesses; ++shaft) {
+            if (!isLifted(shaft, mask)) continue;
+            if (!value_.empty()) value_.put(',');
+            value_.number(shaft);
+        }
+    }
+    if (value_.empty()) return;
+    key_.clear();
+    set(section, key_.number(key).view(), value_.view());
+}
+
+void WifKeyWriter::color(WifSection& section, std::string_view key, std::string_view prefix,
+                         const ColorData& c) {
+    value_.clear();
+    if (!prefix.empty()) value_.put(prefix).put(',');
+    value_.number(c.red).put(',').number(c.green).put(',').number(c.blue);
+    set(section, key, value_.view());
+}
+
+void WifKeyWriter::set(WifSection& section, std::string_view key, std::string_view value) {
+    if (section.ref.index >= 0) {
+        document_.set(section.ref, key, value);
+        return;
+    }
+    document_.set(section.name, key, value);
+    section.ref = document_.findSection(section.name);
+}
+
+}  // namespace korvane
