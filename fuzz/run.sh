@@ -6,14 +6,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
+build=${KORVANE_FUZZ_BUILD:-build-fuzz}
 shift || true
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(wv wif des pwv pwa pwe pcl ptl)
 
 scripts/setup.sh clang libclang-rt-14-dev >&2
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DKORVANE_FUZZ=ON -DBUILD_TESTING=OFF \
+CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DKORVANE_FUZZ=ON -DBUILD_TESTING=OFF \
   -DKORVANE_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-fuzz
+cmake --build "$build"
 
 mkdir -p fuzz/artifacts
 status=0
@@ -23,7 +24,7 @@ for t in "${targets[@]}"; do
   find tests/fixtures -maxdepth 1 -iname "*.$t" -exec cp {} "$seeds/" \;
   cp fuzz/corpus/"$t"/* "$seeds/" 2>/dev/null || true
   echo "== fuzz_$t for ${seconds}s" >&2
-  if ! ASAN_OPTIONS=detect_leaks=1 build-fuzz/fuzz/fuzz_"$t" -max_total_time="$seconds" \
+  if ! ASAN_OPTIONS=detect_leaks=1 "$build"/fuzz/fuzz_"$t" -max_total_time="$seconds" \
       -max_len=262144 -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
       -artifact_prefix=fuzz/artifacts/"$t"- "$seeds" 2>fuzz/artifacts/"$t".log; then
     status=1

@@ -1,6 +1,7 @@
 #include "platform/ini_document.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <cstring>
 #include <utility>
 
@@ -102,6 +103,7 @@ void IniDocument::addLine(uint32_t begin, uint32_t length, size_t equals) {
         line.nameLength = static_cast<uint32_t>(sectionName.size());
         line.tag = sectionHash(sectionName);
         line.section = static_cast<uint32_t>(sections_.size());
+        if (sections_.size() > kMaxSections) throw std::length_error("too many sections");
         Section& section = sections_.emplace_back();
         section.header = static_cast<uint32_t>(lines_.size());
         section.first = !sectionName.empty() && sectionIndexOf(sectionName) < 0;

@@ -39,6 +39,10 @@ class IniDocument {
   public:
     // The longest value the profile reader hands out.
     static constexpr size_t kMaxValueLength = 254;
+    // A parsed file may hold at most this many sections (a WIF file has a few
+    // dozen): each costs far more memory than its bytes, so a hostile file of
+    // nothing but section headers would otherwise grow us many times its size.
+    static constexpr size_t kMaxSections = 10000;
 
     // A section looked up once and then asked for or given many keys. It
     // stays valid while the document lives: sections are never removed. A

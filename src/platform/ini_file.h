@@ -14,9 +14,10 @@ namespace korvane {
 // The largest profile file read. A WIF file of the largest draft Korvane
 // reads (32,767 ends and picks, 32 shafts) takes about 3 MiB, or some 8 MiB
 // with every optional section other programs add; the cap leaves room beyond
-// that while bounding what a hostile file can make us allocate (at most
-// about 25 times its size, for a file of nothing but short lines).
-inline constexpr int64_t kMaxIniFileBytes = 16 * 1024 * 1024;
+// that while bounding what a hostile file can make us allocate (together
+// with the cap on sections, about 10 times its size for a file of nothing but
+// short lines).
+inline constexpr int64_t kMaxIniFileBytes = 12 * 1024 * 1024;
 
 class IniFileTooLarge : public std::runtime_error {
   public:
