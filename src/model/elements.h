@@ -5,6 +5,10 @@
 
 namespace korvane {
 
+// The colour index of an end and of a pick that a file gives no colour.
+inline constexpr uint8_t kDefaultEndColor = 13;
+inline constexpr uint8_t kDefaultPickColor = 8;
+
 // One warp end.
 struct WarpData {
     uint8_t harness = 0;  // shaft 1..32, 0 = on no shaft

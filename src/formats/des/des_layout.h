@@ -27,6 +27,8 @@
 
 #include <cstdint>
 
+#include "model/elements.h"
+
 namespace korvane::des {
 
 inline constexpr int64_t kHeaderSize = 40;
@@ -65,8 +67,6 @@ inline constexpr int64_t kMarkerSize = 2;
 
 // Colour indexes of ends and picks without a colour, or whose colour does
 // not fit a 4-bit field.
-inline constexpr uint8_t kDefaultEndColor = 13;
-inline constexpr uint8_t kDefaultPickColor = 8;
 inline constexpr uint8_t kMaxColorIndex = 15;
 
 }  // namespace korvane::des

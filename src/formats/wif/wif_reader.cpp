@@ -44,8 +44,6 @@ constexpr int32_t kMaxThreads = 65535;
 constexpr int32_t kMaxEnds = 32767;
 constexpr int16_t kMaxColors = 256;
 constexpr int kNoteKeys = 100;
-constexpr uint8_t kDefaultWarpColor = 13;
-constexpr uint8_t kDefaultWeftColor = 8;
 // Colour scales, as the difference of the two ends of the range.
 constexpr int64_t kScale6Bit = 63;
 constexpr int64_t kScale8Bit = 255;
@@ -207,10 +205,10 @@ void readWarp(WV_File& d, const WifValues& wif, bool withColors) {
     for (int32_t i = 1; i <= d.numWarp; ++i) {
         checkEndNumber(i);
         const uint8_t shaft = shaftOf(wif.get(threading, i));
-        uint8_t color = kDefaultWarpColor;
+        uint8_t color = kDefaultEndColor;
         if (withColors) {
             const std::string_view index = wif.get(colors, i);
-            if (!index.empty()) color = colorIndexOf(index, kDefaultWarpColor);
+            if (!index.empty()) color = colorIndexOf(index, kDefaultEndColor);
         }
         d.warp->Add(shaft, color);
     }
@@ -233,10 +231,10 @@ void readWeft(WV_File& d, const WifValues& wif, bool withLiftplan, bool withColo
             if (treadle.find(',') != std::string_view::npos) throw FormatFailure(kMultipleTreadles);
             lift = d.tieUp.value().Item(LeadingInt16(treadle)).treadle;
         }
-        uint8_t color = kDefaultWeftColor;
+        uint8_t color = kDefaultPickColor;
         if (withColors) {
             const std::string_view index = wif.get(colors, i);
-            if (!index.empty()) color = colorIndexOf(index, kDefaultWeftColor);
+            if (!index.empty()) color = colorIndexOf(index, kDefaultPickColor);
         }
         d.weft->Add(lift, color);
     }

@@ -36,8 +36,6 @@ constexpr const char* kSourceProgram = "Korvane";
 constexpr const char* kSourceVersion = "1.0.32";
 constexpr int kDefaultWarpPosition = 14;  // colour index 13
 constexpr int kDefaultWeftPosition = 9;   // colour index 8
-constexpr uint8_t kDefaultWarpColor = 13;
-constexpr uint8_t kDefaultWeftColor = 8;
 // Ends and picks are counted with a 16-bit number.
 constexpr int32_t kMaxEnds = 32767;
 // A palette whose colour indexes all lie below 16 is written with 16 colours.
@@ -134,7 +132,7 @@ bool WV_File::saveWIF11(const std::string& strFName) {
                 checkEndNumber(j);
                 const WarpData& end = warp.value().Item(j);
                 if (end.harness != 0) wif.number(threading, j, end.harness);
-                if (hasColorPalette && end.color != kDefaultWarpColor)
+                if (hasColorPalette && end.color != kDefaultEndColor)
                     wif.number(warpColors, j, end.color + 1);
             }
         }
@@ -163,7 +161,7 @@ bool WV_File::saveWIF11(const std::string& strFName) {
                 checkEndNumber(j);
                 const WeftData& pick = weft.value().Item(j);
                 wif.shafts(liftplan, j, pick.harness, numHarness);
-                if (hasColorPalette && pick.color != kDefaultWeftColor)
+                if (hasColorPalette && pick.color != kDefaultPickColor)
                     wif.number(weftColors, j, pick.color + 1);
             }
         }
