@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <random>
+#include <tuple>
 
 #include "model/draft.h"
 #include "platform/ini_file.h"
@@ -151,6 +152,41 @@ TEST(WifReader, AcceptedLimits) {
     EXPECT_FALSE(d.warp || d.weft || d.tieUp || d.palette);
     EXPECT_EQ(d.numWarp, 0);
     EXPECT_FALSE(d.hasTieUp || d.hasColorPalette || d.hasDescription || d.hasNotes);
+}
+
+// Counts and colour indexes are rounded (halves to even) before their limits
+// are checked.
+TEST(WifReader, LimitsApplyToRoundedValues) {
+    Reader reader;
+    const std::string flags = "WEAVING=1\r\n";
+    for (const auto& [shafts, treadles, expectShafts, expectTreadles] :
+         {std::tuple{"32.5", "64.5", 32, 64}, std::tuple{"0.5", "-0.5", 0, 0}}) {
+        WV_File d(reader.host());
+        ASSERT_TRUE(reader.read(d, wif(flags, std::string("[WEAVING]\r\nShafts=") + shafts +
+                                                  "\r\nTreadles=" + treadles + "\r\n")))
+            << shafts << " " << d.errorString;
+        EXPECT_EQ(d.numHarness, expectShafts);
+        EXPECT_EQ(d.numTieUp, expectTreadles);
+    }
+    WV_File d(reader.host());
+    EXPECT_FALSE(reader.read(d, wif(flags, "[WEAVING]\r\nShafts=32.51\r\nTreadles=2\r\n")));
+    EXPECT_EQ(d.errorString,
+              "Korvane cannot convert a WIF file that contains more that 32 Shafts (Harnesses)");
+    WV_File t(reader.host());
+    EXPECT_FALSE(reader.read(t, wif(flags, "[WEAVING]\r\nShafts=2\r\nTreadles=64.6\r\n")));
+    EXPECT_EQ(t.errorString,
+              "Korvane cannot convert a WIF file that contains more that 64 Treadles");
+
+    // A 1-based index: 256.5 - 1 rounds to 256 (the default), 256.4 - 1 to 255,
+    // 0.5 - 1 to 0 and 0.6 - 1 to 0 (-0.4), neither of them below a byte.
+    WV_File c(reader.host());
+    ASSERT_TRUE(reader.read(c, wif(flags + "WARP=1\r\nWARP COLORS=1\r\n",
+                                   weaving() + "[WARP]\r\nThreads=4\r\n"
+                                               "[WARP COLORS]\r\n1=256.5\r\n2=256.4\r\n"
+                                               "3=0.5\r\n4=0.6,9\r\n")))
+        << c.errorString;
+    const int colours[] = {13, 255, 0, 0};
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(c.warp->Item(i).color, colours[i - 1]) << "end " << i;
 }
 
 TEST(WifReader, ThreadingAndColoursOfEnds) {
