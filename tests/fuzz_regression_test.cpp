@@ -1,6 +1,7 @@
-// Every input a fuzzer once failed on, kept in tests/fixtures/fuzz/, read by
-// the reader of its extension and, when it reads, written in every format.
-// Run under the sanitizer build these catch the old faults coming back.
+// Every fixture and every input a fuzzer once failed on (kept in
+// tests/fixtures/fuzz/), read by the reader of its extension and, when it
+// reads, written in every format. Run under the sanitizer build these catch
+// the old faults coming back.
 
 #include <gtest/gtest.h>
 
@@ -24,13 +25,17 @@ bool readByExtension(WV_File& d, const std::string& path) {
 }
 }  // namespace
 
-TEST(FuzzRegression, KeptFindingsNeitherCrashNorLeaveFiles) {
-    const std::string dir = fixture("fuzz");
-    if (!std::filesystem::exists(dir)) GTEST_SKIP() << "no findings kept";
+TEST(FuzzRegression, FixturesAndKeptFindingsNeitherCrashNorLeavePartialFiles) {
+    std::vector<std::string> inputs;
+    for (const std::string& dir : {fixture(""), fixture("fuzz")}) {
+        if (!std::filesystem::exists(dir)) continue;
+        for (const auto& entry : std::filesystem::directory_iterator(dir))
+            if (entry.is_regular_file() && toUpperAscii(GetFileExt(entry.path().string())) != "MD")
+                inputs.push_back(entry.path().string());
+    }
+    ASSERT_FALSE(inputs.empty());
     TempDir out;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-        const std::string path = entry.path().string();
-        if (toUpperAscii(GetFileExt(path)) == "MD") continue;
+    for (const std::string& path : inputs) {
         WV_File d;
         if (!readByExtension(d, path)) {
             EXPECT_NE(d.errorNumber, 0) << path;
@@ -39,6 +44,7 @@ TEST(FuzzRegression, KeptFindingsNeitherCrashNorLeaveFiles) {
         }
         for (const char* ext : {"WV", "WIF", "DES", "PWA", "PWE", "PCL"}) {
             const std::string target = out.file(std::string("out.") + ext);
+            std::filesystem::remove(target);
             if (!WriteDraftFile(d, ext, target)) {
                 EXPECT_FALSE(fileExists(target)) << path << " -> " << ext;
             }
