@@ -119,8 +119,7 @@ std::optional<bool> readInput(Conversion& c, WV_File& draft, const std::string& 
                               const std::string& ext) {
     const auto kind = InputKindOfExtension(ext);
     if (!kind) {
-        draft.setError(kErrGeneral,
-                       toUpperAscii(GetFileName(input)) + " is not a supported file format.");
+        draft.setError(kErrGeneral, UnsupportedFormatText(input));
         return false;
     }
     switch (*kind) {

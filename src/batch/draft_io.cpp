@@ -11,8 +11,7 @@ namespace korvane {
 bool ReadDraft(WV_File& draft, const std::string& path, bool withCompanions) {
     const auto kind = InputKindOfExtension(GetFileExt(path));
     if (!kind) {
-        draft.setError(kErrGeneral,
-                       toUpperAscii(GetFileName(path)) + " is not a supported file format.");
+        draft.setError(kErrGeneral, UnsupportedFormatText(path));
         return false;
     }
     switch (*kind) {

@@ -1,5 +1,7 @@
 #include "batch/format_table.h"
 
+#include "batch/path_helpers.h"
+
 #include "platform/dir_search.h"
 
 namespace korvane {
@@ -72,6 +74,10 @@ std::optional<InputKind> InputKindOfExtension(const std::string& ext) {
     const InputType* t = findInput(ext);
     if (!t) return std::nullopt;
     return t->kind;
+}
+
+std::string UnsupportedFormatText(const std::string& path) {
+    return toUpperAscii(GetFileName(path)) + " is not a supported file format.";
 }
 
 std::string ImageKeyOfExtension(const std::string& ext) {

@@ -37,6 +37,9 @@ std::optional<InputKind> InputKindOfExtension(const std::string& ext);
 // The job list's picture key of an input extension ("WV1" for WV), "" if unsupported.
 std::string ImageKeyOfExtension(const std::string& ext);
 
+// "NAME is not a supported file format." for a path, NAME in capital letters.
+std::string UnsupportedFormatText(const std::string& path);
+
 // The "Add File" dialog: its filter and default extension.
 extern const char* const kAddFileFilter;
 extern const char* const kAddFileDefaultExt;

@@ -39,7 +39,7 @@ bool AddFile(JobList& list, const std::string& path, const Options& options, Que
     const std::string imageKey = ImageKeyOfExtension(GetFileExt(full));
     if (imageKey.empty()) {
         MessageBox box;
-        box.text = toUpperAscii(GetFileName(full)) + " is not a supported file format.";
+        box.text = UnsupportedFormatText(full);
         box.title = "Unrecognized File Format";
         box.icon = MsgIcon::Warning;
         box.helpContext = help::kUnsupportedFormat;

@@ -85,12 +85,6 @@ int DumpCommand(const std::string& file, bool withCompanions, const CliSettings&
     Host host(questions, nullptr);
     configureHost(host, settings);
     WV_File draft(host);
-    if (!InputKindOfExtension(GetFileExt(path))) {
-        draft.setError(kErrGeneral,
-                       toUpperAscii(GetFileName(path)) + " is not a supported file format.");
-        out << ErrorToJson(draft) << "\n";
-        return 1;
-    }
     if (!ReadDraft(draft, path, withCompanions)) {
         out << ErrorToJson(draft) << "\n";
         return 1;
