@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "batch/format_table.h"
 #include "batch/job_list_commands.h"
+#include "formats/format_table.h"
 #include "model/draft.h"
 #include "support/scripted_batch_questions.h"
 #include "support/test_support.h"

@@ -10,8 +10,8 @@
 #include <functional>
 
 #include "batch/conversion_driver.h"
-#include "batch/format_table.h"
 #include "batch/job_list_commands.h"
+#include "formats/format_table.h"
 #include "model/draft.h"
 #include "support/scripted_batch_questions.h"
 #include "support/test_support.h"

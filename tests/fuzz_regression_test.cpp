@@ -7,10 +7,10 @@
 
 #include <filesystem>
 
-#include "batch/draft_io.h"
-#include "batch/path_helpers.h"
+#include "formats/draft_io.h"
 #include "model/draft.h"
 #include "platform/dir_search.h"
+#include "platform/path_helpers.h"
 #include "support/test_support.h"
 
 using namespace korvane;

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "batch/format_table.h"
-#include "batch/path_helpers.h"
+#include "formats/format_table.h"
+#include "platform/path_helpers.h"
 #include "support/test_support.h"
 
 using namespace korvane;

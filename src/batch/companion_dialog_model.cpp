@@ -1,8 +1,8 @@
 #include "batch/companion_dialog_model.h"
 
-#include "batch/companion_files.h"
-#include "batch/path_helpers.h"
+#include "formats/companion_files.h"
 #include "platform/dir_search.h"
+#include "platform/path_helpers.h"
 
 // The four rules that keep a row's check box, name box and placeholder
 // together:

@@ -4,13 +4,13 @@
 #include <optional>
 
 #include "batch/companion_dialog_model.h"
-#include "batch/format_table.h"
 #include "batch/help_contexts.h"
 #include "batch/output_naming.h"
-#include "batch/path_helpers.h"
+#include "formats/format_table.h"
 #include "model/draft.h"
 #include "model/error_codes.h"
 #include "platform/dir_search.h"
+#include "platform/path_helpers.h"
 
 namespace korvane {
 
@@ -117,23 +117,17 @@ std::optional<bool> readPWV(Conversion& c, WV_File& draft, const std::string& in
 // companion dialog.
 std::optional<bool> readInput(Conversion& c, WV_File& draft, const std::string& input,
                               const std::string& ext) {
-    const auto kind = InputKindOfExtension(ext);
-    if (!kind) {
+    const InputFormat* format = FindInputFormat(ext);
+    if (!format) {
         draft.setError(kErrGeneral, UnsupportedFormatText(input));
         return false;
     }
-    switch (*kind) {
-        case InputKind::WV:
-            return draft.loadWV1(input);
-        case InputKind::WIF:
-            return draft.loadWIF11(input);
-        case InputKind::DES:
-            return draft.loadPCW3(input);
-        case InputKind::PWA:
-            return readPat5(c, draft, input, true);
-        case InputKind::PWE:
-            return readPat5(c, draft, input, false);
-        case InputKind::PWV:
+    switch (format->companions) {
+        case Companions::None:
+            return format->read(draft, input);
+        case Companions::Pat5:
+            return readPat5(c, draft, input, format->kind == InputKind::PWA);
+        case Companions::Title:
             return readPWV(c, draft, input);
     }
     return false;
@@ -151,34 +145,19 @@ bool writeChecked(Conversion& c, WV_File& draft, std::string& output, Writer wri
 }
 
 // Writes the draft in the entry's format; output ends as the last path tried.
+// The files of a set keep the stem even when the user renamed the first one.
 bool writeOutput(Conversion& c, WV_File& draft, const std::string& format, const std::string& stem,
                  std::string& output) {
     const auto code = FormatCodeOfName(format);
     if (!code) return true;  // no known format: nothing to write
-    switch (*code) {
-        case kFormatWV:
-            output = stem + ".WV";
-            return writeChecked(c, draft, output, &WV_File::saveWV1);
-        case kFormatWIF:
-            output = stem + ".WIF";
-            return writeChecked(c, draft, output, &WV_File::saveWIF11);
-        case kFormatDES:
-            output = stem + ".DES";
-            return writeChecked(c, draft, output, &WV_File::savePCW3);
-        case kFormatPatternland: {
-            // The weft and palette files keep the stem even when the user
-            // renamed the warp file.
-            output = stem + ".PWA";
-            if (!writeChecked(c, draft, output, &WV_File::savePAT5_PWA)) return false;
-            output = stem + ".PWE";
-            if (!writeChecked(c, draft, output, &WV_File::savePAT5_PWE)) return false;
-            output = stem + ".PCL";
-            return writeChecked(c, draft, output, &WV_File::savePAT5_PCL);
-        }
-        case kFormatPWV:
-            output = stem + ".PWV";
-            draft.setError(kErrGeneral, kPWVOutputRefused);
-            return false;
+    if (*code == kFormatPWV) {
+        output = stem + ".PWV";
+        draft.setError(kErrGeneral, kPWVOutputRefused);
+        return false;
+    }
+    for (const OutputFile& file : OutputFiles(*code)) {
+        output = stem + "." + file.ext;
+        if (!writeChecked(c, draft, output, file.write)) return false;
     }
     return true;
 }

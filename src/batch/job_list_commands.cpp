@@ -1,9 +1,9 @@
 #include "batch/job_list_commands.h"
 
-#include "batch/format_table.h"
 #include "batch/help_contexts.h"
-#include "batch/path_helpers.h"
+#include "formats/format_table.h"
 #include "platform/dir_search.h"
+#include "platform/path_helpers.h"
 
 namespace korvane {
 

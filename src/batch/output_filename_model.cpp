@@ -1,8 +1,8 @@
 #include "batch/output_filename_model.h"
 
 #include "batch/help_contexts.h"
-#include "batch/path_helpers.h"
 #include "platform/dir_search.h"
+#include "platform/path_helpers.h"
 
 namespace korvane {
 

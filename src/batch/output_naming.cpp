@@ -8,9 +8,9 @@
 
 #include "batch/help_contexts.h"
 #include "batch/output_filename_model.h"
-#include "batch/path_helpers.h"
 #include "platform/dir_search.h"
 #include "platform/file_error.h"
+#include "platform/path_helpers.h"
 
 namespace korvane {
 

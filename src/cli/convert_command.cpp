@@ -1,15 +1,15 @@
 #include "cli/convert_command.h"
 
 #include "batch/conversion_driver.h"
-#include "batch/draft_io.h"
-#include "batch/format_table.h"
 #include "batch/job_list.h"
 #include "batch/job_list_commands.h"
-#include "batch/path_helpers.h"
 #include "cli/cli_batch_questions.h"
 #include "cli/json_dump.h"
+#include "formats/draft_io.h"
+#include "formats/format_table.h"
 #include "model/error_codes.h"
 #include "platform/dir_search.h"
+#include "platform/path_helpers.h"
 
 namespace korvane {
 

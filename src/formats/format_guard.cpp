@@ -1,9 +1,9 @@
 #include "formats/format_guard.h"
 
-#include "batch/path_helpers.h"
 #include "model/error_codes.h"
 #include "platform/dir_search.h"
 #include "platform/file_error.h"
+#include "platform/path_helpers.h"
 
 namespace korvane {
 

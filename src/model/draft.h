@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/collections.h"
 #include "model/host.h"
@@ -36,6 +37,9 @@ class WV_File {
     std::optional<ColorCol> palette;
     int32_t errorNumber = 0;
     std::string errorString;
+    // What a reader could not keep (one line each, e.g. "end 12: a second
+    // shaft (5) dropped"); empty when the file fitted the record.
+    std::vector<std::string> losses;
 
     // Property setters with the record's limits: 255 and 5119 characters.
     void setDescription(const std::string& text);

@@ -23,6 +23,9 @@ struct Options {
     bool PromptforPTL = true;
     bool PromptForDESDescription = true;
     bool PromptForDESPaletteFix = true;
+    // Beyond the eight: WIF files from and for other programs (off by default).
+    bool WifReadCompat = false;
+    bool WifWriteCompat = false;
 };
 
 enum class MsgIcon { None, Information, Warning, Question, Critical };

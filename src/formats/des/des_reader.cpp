@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "batch/path_helpers.h"
 #include "formats/des/des_colors.h"
 #include "formats/des/des_layout.h"
 #include "formats/format_guard.h"
 #include "model/draft.h"
 #include "model/error_codes.h"
 #include "platform/input_file.h"
+#include "platform/path_helpers.h"
 
 namespace korvane {
 

@@ -8,12 +8,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "batch/path_helpers.h"
 #include "formats/des/des_colors.h"
 #include "formats/des/des_layout.h"
 #include "formats/format_guard.h"
 #include "model/draft.h"
 #include "platform/output_file.h"
+#include "platform/path_helpers.h"
 
 namespace korvane {
 

@@ -14,12 +14,12 @@
 // (each a zero-terminated text). Note that the section order differs from the
 // order of the flag bits.
 
-#include "batch/path_helpers.h"
 #include "formats/format_guard.h"
 #include "model/draft.h"
 #include "model/error_codes.h"
 #include "platform/input_file.h"
 #include "platform/output_file.h"
+#include "platform/path_helpers.h"
 
 namespace korvane {
 

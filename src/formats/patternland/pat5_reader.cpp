@@ -27,10 +27,10 @@
 
 #include "formats/patternland/pat5_reader.h"
 
-#include "batch/path_helpers.h"
 #include "formats/format_guard.h"
 #include "formats/patternland/pat5_coding.h"
 #include "platform/input_file.h"
+#include "platform/path_helpers.h"
 
 namespace korvane {
 

@@ -5,9 +5,9 @@
 
 #include "formats/patternland/pat5_writers.h"
 
-#include "batch/path_helpers.h"
 #include "formats/format_guard.h"
 #include "formats/patternland/pat5_coding.h"
+#include "platform/path_helpers.h"
 
 namespace korvane {
 

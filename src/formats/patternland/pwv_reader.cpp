@@ -18,11 +18,11 @@
 // other way round from the warp and weft files. A file that ends early reads
 // on as zeros; the optional sections are read only while bytes remain.
 
-#include "batch/path_helpers.h"
 #include "formats/format_guard.h"
 #include "formats/patternland/pat5_coding.h"
 #include "formats/patternland/pat5_reader.h"
 #include "platform/input_file.h"
+#include "platform/path_helpers.h"
 
 namespace korvane {
 

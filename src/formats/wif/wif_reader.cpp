@@ -20,7 +20,6 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "batch/path_helpers.h"
 #include "formats/format_guard.h"
 #include "formats/wif/wif_values.h"
 #include "model/bit_helpers.h"
@@ -30,6 +29,7 @@
 #include "platform/dir_search.h"
 #include "platform/file_error.h"
 #include "platform/ini_file.h"
+#include "platform/path_helpers.h"
 
 namespace korvane {
 

@@ -21,11 +21,11 @@
 #include <string>
 #include <vector>
 
-#include "batch/path_helpers.h"
 #include "formats/format_guard.h"
 #include "formats/wif/wif_key_writer.h"
 #include "model/draft.h"
 #include "platform/ini_file.h"
+#include "platform/path_helpers.h"
 
 namespace korvane {
 

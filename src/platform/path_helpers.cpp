@@ -1,4 +1,4 @@
-#include "batch/path_helpers.h"
+#include "platform/path_helpers.h"
 
 #include <filesystem>
 

@@ -1,7 +1,7 @@
-#include "batch/companion_files.h"
+#include "formats/companion_files.h"
 
-#include "batch/path_helpers.h"
 #include "platform/dir_search.h"
+#include "platform/path_helpers.h"
 
 namespace korvane {
 

@@ -1,0 +1,46 @@
+#include "formats/draft_io.h"
+
+#include "formats/companion_files.h"
+#include "formats/format_table.h"
+#include "model/error_codes.h"
+#include "platform/dir_search.h"
+#include "platform/path_helpers.h"
+
+namespace korvane {
+
+bool ReadDraft(WV_File& draft, const std::string& path, bool withCompanions) {
+    const InputFormat* format = FindInputFormat(GetFileExt(path));
+    if (!format) {
+        draft.setError(kErrGeneral, UnsupportedFormatText(path));
+        return false;
+    }
+    switch (format->companions) {
+        case Companions::None:
+            return format->read(draft, path);
+        case Companions::Title:
+            return draft.loadPWV(path, withCompanions ? FindTitleCompanion(path) : "");
+        case Companions::Pat5: {
+            Pat5Files files;
+            if (withCompanions) {
+                files = FindPat5Companions(path);
+            } else if (format->kind == InputKind::PWA) {
+                files.pwa = path;
+            } else {
+                files.pwe = path;
+            }
+            return draft.loadPAT5(files.pwa, files.pwe, files.pcl, files.ptl);
+        }
+    }
+    return false;
+}
+
+bool WriteDraftFile(WV_File& draft, const std::string& ext, const std::string& path) {
+    const OutputFile* file = FindOutputFile(ext);
+    if (!file) {
+        draft.setError(kErrGeneral, kTextUnknownWrite);
+        return false;
+    }
+    return (draft.*(file->write))(path);
+}
+
+}  // namespace korvane

@@ -1,0 +1,116 @@
+#include "formats/format_table.h"
+
+#include "model/draft.h"
+#include "platform/dir_search.h"
+#include "platform/path_helpers.h"
+
+namespace korvane {
+
+namespace {
+const char* const kFormatNames[] = {
+    "Fiberworks 3.x Files (*.DES)",
+    "Patternland 5.x Warp and Weft (*.PWA;*.PWE)",
+    "Patternland 5.x Weaving (*.PWV)",
+    "Korvane 1.0 (*.WV)",
+    "WIF 1.1 (*.WIF)",
+};
+
+bool readWV(WV_File& draft, const std::string& path) {
+    return draft.loadWV1(path);
+}
+bool readWIF(WV_File& draft, const std::string& path) {
+    return draft.loadWIF11(path);
+}
+bool readDES(WV_File& draft, const std::string& path) {
+    return draft.loadPCW3(path);
+}
+
+const std::vector<InputFormat> kInputFormats = {
+    {"WV", "WV1", InputKind::WV, Companions::None, &readWV},
+    {"WIF", "WIF", InputKind::WIF, Companions::None, &readWIF},
+    {"PWV", "PWV", InputKind::PWV, Companions::Title, nullptr},
+    {"PWA", "PWA", InputKind::PWA, Companions::Pat5, nullptr},
+    {"PWE", "PWE", InputKind::PWE, Companions::Pat5, nullptr},
+    {"DES", "DES", InputKind::DES, Companions::None, &readDES},
+};
+
+// Indexed by output format code.
+const std::vector<OutputFile> kOutputFiles[] = {
+    {{"DES", &WV_File::savePCW3}},
+    {{"PWA", &WV_File::savePAT5_PWA},
+     {"PWE", &WV_File::savePAT5_PWE},
+     {"PCL", &WV_File::savePAT5_PCL}},
+    {},
+    {{"WV", &WV_File::saveWV1}},
+    {{"WIF", &WV_File::saveWIF11}},
+};
+const std::vector<OutputFile> kNoOutputFiles;
+}  // namespace
+
+const char* const kAddFileFilter =
+    "All Weaving Files|*.DES;*.PWA;*.PWE;*.PWV;*.WIF;*.WV|Fiberworks 3.x Files "
+    "(*.DES)|*.DES|Patternland 5.x Files (*.PWV;*.PWA;*.PWE)|*.PWV;*.PWA;*.PWE|Korvane 1.0 "
+    "Files (*.WV)|*.WV|WIF 1.1 Files (*.WIF)|*.WIF|All Files (*.*)|*.*";
+const char* const kAddFileDefaultExt = "WV";
+
+std::string FormatName(int16_t code) {
+    if (code < 0 || code > 4) return "";
+    return kFormatNames[code];
+}
+
+std::optional<int16_t> FormatCodeOfName(const std::string& name) {
+    for (int16_t code = 0; code <= 4; ++code)
+        if (name == kFormatNames[code]) return code;
+    return std::nullopt;
+}
+
+const std::vector<OutputFile>& OutputFiles(int16_t code) {
+    if (code < 0 || code > 4) return kNoOutputFiles;
+    return kOutputFiles[code];
+}
+
+std::vector<std::string> OutputExtensions(int16_t code) {
+    std::vector<std::string> exts;
+    for (const OutputFile& f : OutputFiles(code)) exts.emplace_back(f.ext);
+    return exts;
+}
+
+const OutputFile* FindOutputFile(const std::string& ext) {
+    const std::string upper = toUpperAscii(ext);
+    for (const auto& files : kOutputFiles)
+        for (const OutputFile& f : files)
+            if (upper == f.ext) return &f;
+    return nullptr;
+}
+
+std::vector<int16_t> ChoosableFormatCodes() {
+    return {kFormatDES, kFormatPatternland, kFormatWV, kFormatWIF};
+}
+
+const std::vector<InputFormat>& InputFormats() {
+    return kInputFormats;
+}
+
+const InputFormat* FindInputFormat(const std::string& ext) {
+    const std::string upper = toUpperAscii(ext);
+    for (const InputFormat& t : kInputFormats)
+        if (upper == t.ext) return &t;
+    return nullptr;
+}
+
+std::optional<InputKind> InputKindOfExtension(const std::string& ext) {
+    const InputFormat* t = FindInputFormat(ext);
+    if (!t) return std::nullopt;
+    return t->kind;
+}
+
+std::string UnsupportedFormatText(const std::string& path) {
+    return toUpperAscii(GetFileName(path)) + " is not a supported file format.";
+}
+
+std::string ImageKeyOfExtension(const std::string& ext) {
+    const InputFormat* t = FindInputFormat(ext);
+    return t ? t->imageKey : "";
+}
+
+}  // namespace korvane

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Fails when a header includes against the direction of the layers:
+# model and platform at the bottom, formats above them, the batch above the
+# formats, the window and korvane-convert at the top. The core never includes Qt.
+set -uo pipefail
+src="${1:-$(dirname "$0")/../src}"
+status=0
+check() {  # folder, forbidden include pattern
+  local hits
+  hits=$(grep -rnE "#include [<\"]($2)" "$src/$1" 2>/dev/null)
+  if [ -n "$hits" ]; then
+    echo "src/$1 includes what sits above it:"
+    echo "$hits"
+    status=1
+  fi
+}
+check model 'platform/|formats/|batch/|cli/|ui/|Q'
+check platform 'formats/|batch/|cli/|ui/|Q'
+check formats 'batch/|cli/|ui/|Q'
+check batch 'cli/|ui/|Q'
+check cli 'ui/|Q'
+[ $status -eq 0 ] && echo "layers: every include points down"
+exit $status
