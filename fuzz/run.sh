@@ -13,7 +13,7 @@ targets=("$@")
 
 scripts/setup.sh clang libclang-rt-14-dev >&2
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DKORVANE_FUZZ=ON -DBUILD_TESTING=OFF \
-  -DKORVANE_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  -DKORVANE_BENCHMARKS=OFF -DKORVANE_GUI=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build"
 
 mkdir -p fuzz/artifacts
