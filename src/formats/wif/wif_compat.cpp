@@ -92,7 +92,8 @@ int32_t compatShaftMask(WV_File& draft, const WifPlace& place, int& highest) {
 }
 
 uint8_t compatColorIndex(WV_File& draft, const WifPlace& place, uint8_t defaultColor) {
-    const std::string_view field = place.value.substr(0, place.value.find(','));
+    const std::vector<std::string_view> items = listItems(place.value);
+    const std::string_view field = items.empty() ? std::string_view() : items[0];
     if (!startsWithNumber(field)) failAt(place, "not a colour number");
     const double index = RoundHalfEven(LeadingNumber(field) - 1);
     if (index < 0) failAt(place, "colour numbers start at 1");
