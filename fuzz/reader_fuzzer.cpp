@@ -1,5 +1,5 @@
 // libFuzzer target for one reader, chosen at build time by KORVANE_FUZZ_EXT
-// (WV, WIF, DES, PWV, PWA, PWE, PCL, PTL). The input is written to a file of
+// (WV, WIF, WIFW, DES, PWV, PWA, PWE, PCL, PTL). The input is written to a file of
 // that extension and read; a draft that reads is then written in every output
 // format to /dev/null, so hostile drafts exercise the writers too.
 
@@ -33,6 +33,11 @@ bool read(WV_File& d, const std::string& path) {
     const std::string ext = KORVANE_FUZZ_EXT;
     if (ext == "WV") return d.loadWV1(path);
     if (ext == "WIF") return d.loadWIF11(path);
+    if (ext == "WIFW") {
+        d.host().options.WifReadCompat = true;
+        d.host().options.WifWriteCompat = true;
+        return d.loadWIF11(path);
+    }
     if (ext == "DES") return d.loadPCW3(path);
     if (ext == "PWV") return d.loadPWV(path, "");
     if (ext == "PWA") return d.loadPAT5(path, "", "", "");

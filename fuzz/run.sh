@@ -2,14 +2,15 @@
 # Builds the fuzz targets and fuzzes each for SECONDS (default 60), or only
 # the targets named after it: fuzz/run.sh 600 wv des
 # Seeds come from tests/fixtures (by extension) and fuzz/corpus/<target>/
-# (kept findings and grown inputs); crashes land in fuzz/artifacts/.
+# (kept findings and grown inputs); crashes land in fuzz/artifacts/. An input
+# that takes more than 2 seconds (a reader slower than linear) is a failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 build=${KORVANE_FUZZ_BUILD:-build-fuzz}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(wv wif des pwv pwa pwe pcl ptl)
+[ ${#targets[@]} -eq 0 ] && targets=(wv wif wifw des pwv pwa pwe pcl ptl)
 
 scripts/setup.sh clang libclang-rt-14-dev >&2
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DKORVANE_FUZZ=ON -DBUILD_TESTING=OFF \
@@ -22,10 +23,11 @@ for t in "${targets[@]}"; do
   seeds="fuzz/corpus-work/$t"
   mkdir -p "$seeds" "fuzz/corpus/$t"
   find tests/fixtures -maxdepth 1 -iname "*.$t" -exec cp {} "$seeds/" \;
+  [ "$t" = wifw ] && find tests/fixtures -maxdepth 1 -iname "*.wif" -exec cp {} "$seeds/" \;
   cp fuzz/corpus/"$t"/* "$seeds/" 2>/dev/null || true
   echo "== fuzz_$t for ${seconds}s" >&2
   if ! ASAN_OPTIONS=detect_leaks=1 "$build"/fuzz/fuzz_"$t" -max_total_time="$seconds" \
-      -max_len=262144 -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
+      -max_len=262144 -rss_limit_mb=2048 -timeout=2 -print_final_stats=1 \
       -artifact_prefix=fuzz/artifacts/"$t"- "$seeds" 2>fuzz/artifacts/"$t".log; then
     status=1
     echo "fuzz_$t found a failure: see fuzz/artifacts/" >&2

@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "support/colliding_names.h"
+
 using namespace korvane;
+using namespace std::string_literals;
 
 namespace {
 
@@ -31,7 +34,12 @@ TEST(IniDocument, ReadsValuesByTheProfileRules) {
         {"tabs around the value", "[A]\r\nk=\t x y \t\r\n", "A", "k", "x y"},
         {"LF line ends", "[A]\nk=1\n[B]\nk=2\n", "B", "k", "2"},
         {"CR line ends", "[A]\rk=1\r[B]\rk=2\r", "B", "k", "2"},
-        {"mixed line ends", "[A]\r\nk=1\n[B]\rk=2", "B", "k", "2"},
+        {"CR LF and LF", "[A]\r\nk=1\n[B]\r\nk=2", "B", "k", "2"},
+        {"a lone CR where lines end at LF", "[A]\r\nk=a\rb\r\n", "A", "k", "a\rb"},
+        {"a lone CR is no line end", "[A]\nk=1\r[B]\nk=2\n", "A", "k", "1\r[B]"},
+        {"one CR before LF dropped", "[A]\r\nk=a\r\r\n", "A", "k", "a\r"},
+        {"a value ends at NUL", "[A]\r\nk=a\0b\r\n"s, "A", "k", "a"},
+        {"NUL inside quotes", "[A]\r\nk=\"a\0b\"\r\n"s, "A", "k", "a"},
         {"no line end at the end", "[A]\r\nk=last", "A", "k", "last"},
         {"UTF-8 byte-order mark", "\xEF\xBB\xBF[A]\r\nk=1\r\n", "A", "k", "1"},
         {"comment lines", "[A]\r\n;k=0\r\n k=1\r\n", "A", "k", "1"},
@@ -72,7 +80,7 @@ TEST(IniDocument, VeryLongLinesAndNulBytes) {
     const IniDocument document(file);
     EXPECT_EQ(document.get("A", "k").size(), 254u);
     EXPECT_EQ(document.get("A", "j"), "1");
-    EXPECT_EQ(document.get("A", "n"), std::string("a\0b", 3));
+    EXPECT_EQ(document.get("A", "n"), "a");
 }
 
 TEST(IniDocument, NumberedKeysFoundInAnyOrderOfAsking) {
@@ -150,12 +158,14 @@ class LineModel {
             bom_ = true;
             p = 3;
         }
+        const char end = bytes.find('\n', p) != std::string::npos ? '\n' : '\r';
         while (p < bytes.size()) {
             size_t e = p;
-            while (e < bytes.size() && bytes[e] != '\r' && bytes[e] != '\n') ++e;
-            lines_.push_back(bytes.substr(p, e - p));
+            while (e < bytes.size() && bytes[e] != end) ++e;
+            size_t textEnd = e;
+            if (end == '\n' && textEnd > p && bytes[textEnd - 1] == '\r') --textEnd;
+            lines_.push_back(bytes.substr(p, textEnd - p));
             if (e == bytes.size()) break;
-            if (bytes[e] == '\r' && e + 1 < bytes.size() && bytes[e + 1] == '\n') ++e;
             p = e + 1;
         }
     }
@@ -172,7 +182,10 @@ class LineModel {
     }
 
     void set(const std::string& section, const std::string& key, std::string value) {
-        value = value.substr(0, value.find_first_of("\r\n"));
+        if (const size_t lf = value.find('\n'); lf != std::string::npos) {
+            value.resize(lf);
+            if (!value.empty() && value.back() == '\r') value.pop_back();
+        }
         long s = findSection(section);
         if (s < 0) s = append(section);
         const long k = findKey(s, key);
@@ -260,7 +273,8 @@ TEST(IniDocument, BehavesLikeTheLineModelOnRandomDocuments) {
     const std::vector<std::string> sections = {"A", "a", "B", "Color Table", "N"};
     const std::vector<std::string> keys = {"1",  "2", "3",  "7", "10", "11",  "12",
                                            "40", "0", "01", "k", "K",  "Name"};
-    const std::vector<std::string> values = {"1", "", " x ", "\"q\"", "a=b", "2,3", "'", "v"};
+    const std::vector<std::string> values = {"1",   "",  " x ", "\"q\"", "a=b",
+                                             "2,3", "'", "v",   "a\rb",  "c\r"};
     const std::vector<std::string> ends = {"\r\n", "\n", "\r"};
     const auto pick = [&](const std::vector<std::string>& from) {
         return from[random() % from.size()];
@@ -274,10 +288,10 @@ TEST(IniDocument, BehavesLikeTheLineModelOnRandomDocuments) {
                     file += "[" + pick(sections) + "]";
                     break;
                 case 1:
-                    file += ";" + pick(keys);
+                    file += (random() % 2 ? "; " : ";") + pick(keys);
                     break;
                 case 2:
-                    file += "";
+                    file += random() % 2 ? "" : " \t";
                     break;
                 default:
                     file += pick(keys) + "=" + pick(values);
@@ -315,6 +329,40 @@ TEST(IniDocument, BehavesLikeTheLineModelOnRandomDocuments) {
         }
         ASSERT_EQ(document.serialize(), model.serialize()) << "round " << round;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Names whose hashes all collide read as fast as any: each is found with its
+// own value, and the repeat of a name still loses to the first.
+TEST(IniDocument, NamesWithCollidingHashesAreFoundByName) {
+    const std::vector<std::string> names = korvane::test::collidingNames(16);
+    ASSERT_EQ(korvane::test::fnv1a(2166136261u, names[0]),
+              korvane::test::fnv1a(2166136261u, names.back()));
+    std::string file = "[Private]\r\n";
+    for (size_t i = 0; i < names.size(); ++i) file += names[i] + "=" + std::to_string(i) + "\r\n";
+    file += names[5] + "=repeat\r\n[" + names[1] + "]\r\n" + names[2] + "=s\r\n";
+    IniDocument document(file);
+    for (size_t i = 0; i < names.size(); i += 97)
+        ASSERT_EQ(document.get("PRIVATE", names[i]), std::to_string(i)) << i;
+    EXPECT_EQ(document.get("Private", names[5]), "5");
+    EXPECT_EQ(document.get(names[1], names[2]), "s");
+    document.set("private", names[7], "changed");
+    EXPECT_EQ(document.get("Private", names[7]), "changed");
+}
+
+// Runs of empty and comment lines are kept as they were read, blanks and
+// all, and keys still go before the empty lines that end their section.
+TEST(IniDocument, RunsOfEmptyAndCommentLinesWrittenBackAsRead) {
+    IniDocument document("\n\n[A]\nk=1\n; one\n;two\n \t\n\n\n[B]\n\n");
+    document.set("A", "j", "2");
+    EXPECT_EQ(document.serialize(),
+              "\r\n\r\n[A]\r\nk=1\r\n; one\r\n;two\r\nj=2\r\n \t\r\n\r\n\r\n[B]\r\n\r\n");
+    IniDocument cr("[A]\r\r; c\r;d\rk=1\r\r");
+    EXPECT_EQ(cr.get("A", "k"), "1");
+    EXPECT_EQ(cr.serialize(), "[A]\r\n\r\n; c\r\n;d\r\nk=1\r\n\r\n");
 }
 
 }  // namespace

@@ -53,6 +53,8 @@ TEST(Memory, HostileFilesStayWithinWhatALegalDraftNeeds) {
     for (int i = 0; keys.size() < (11u << 20); ++i) keys += "k" + std::to_string(i) + "=\r\n";
     writeFile(dir.file("sections.wif"), sections);
     writeFile(dir.file("keys.wif"), "[WIF]\r\n" + keys);
+    // Just under the size limit of nothing but empty lines.
+    writeFile(dir.file("empty_lines.wif"), std::string(12u << 20, '\n'));
     // A DES directory pointing far outside a small file.
     writeFile(dir.file("huge.des"), Bytes()
                                         .u16(1)
@@ -75,4 +77,7 @@ TEST(Memory, HostileFilesStayWithinWhatALegalDraftNeeds) {
         const long mib = peakMiBOfDump(dir.file(name));
         EXPECT_LT(mib, 128) << name << " made korvane-convert hold " << mib << " MiB";
     }
+    // Empty lines cost next to nothing beyond the file's own bytes.
+    const long mib = peakMiBOfDump(dir.file("empty_lines.wif"));
+    EXPECT_LT(mib, 4 * 12) << "12 MiB of empty lines made korvane-convert hold " << mib << " MiB";
 }

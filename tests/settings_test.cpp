@@ -43,15 +43,26 @@ TEST(Settings, FirstRunReadsEveryDefaultInOrder) {
     options.PromptForFilename = true;
     ReadWindowSettings(store, window);
     ReadOptions(store, options);
-    EXPECT_EQ(
-        store.reads,
-        (Lines{"Window/Top=240", "Window/Left=240", "Window/Height=4500", "Window/Width=6500",
-               "Window/ListView=3", "Window/ListSortOrd=0", "Window/ListCol1W=2000",
-               "Window/ListCol2W=1200", "Window/ListCol3W=2000", "Window/ListCol4W=2000",
-               "Options/DefOutFormat=4", "Options/DefOutPath=", "Options/PromptForOverwrite=True",
-               "Options/PromptForFilename=False", "Options/PromptForPat5Files=True",
-               "Options/PromptforPTL=True", "Options/PromptForDESDescription=True",
-               "Options/PromptForDESPaletteFix=True"}));
+    EXPECT_EQ(store.reads, (Lines{"Window/Top=240",
+                                  "Window/Left=240",
+                                  "Window/Height=4500",
+                                  "Window/Width=6500",
+                                  "Window/ListView=3",
+                                  "Window/ListSortOrd=0",
+                                  "Window/ListCol1W=2000",
+                                  "Window/ListCol2W=1200",
+                                  "Window/ListCol3W=2000",
+                                  "Window/ListCol4W=2000",
+                                  "Options/DefOutFormat=4",
+                                  "Options/DefOutPath=",
+                                  "Options/PromptForOverwrite=True",
+                                  "Options/PromptForFilename=False",
+                                  "Options/PromptForPat5Files=True",
+                                  "Options/PromptforPTL=True",
+                                  "Options/PromptForDESDescription=True",
+                                  "Options/PromptForDESPaletteFix=True",
+                                  "Options/WifReadCompat=False",
+                                  "Options/WifWriteCompat=False"}));
     EXPECT_EQ(window.ListView, 3);
     EXPECT_EQ(window.ListSortOrd, 0);
     EXPECT_EQ(window.Top, 240);
@@ -75,17 +86,29 @@ TEST(Settings, WritesInItsOrderAndAMinimisedWindowKeepsItsPlacement) {
     options.DefOutFormat = 0;
     options.DefOutPath = "/home/u/out/";
     options.PromptForPat5Files = false;
+    options.WifWriteCompat = true;
     WriteWindowSettings(store, window, false);
     WriteOptions(store, options);
-    EXPECT_EQ(
-        store.writes,
-        (Lines{"Window/Top=300.5", "Window/Left=240", "Window/Height=4500", "Window/Width=6500",
-               "Window/ListView=2", "Window/ListSortOrd=1", "Window/ListCol1W=2000",
-               "Window/ListCol2W=1200", "Window/ListCol3W=2000", "Window/ListCol4W=2000",
-               "Options/DefOutFormat=0", "Options/DefOutPath=/home/u/out/",
-               "Options/PromptForFilename=False", "Options/PromptForOverwrite=True",
-               "Options/PromptForPat5Files=False", "Options/PromptforPTL=True",
-               "Options/PromptForDESDescription=True", "Options/PromptForDESPaletteFix=True"}));
+    EXPECT_EQ(store.writes, (Lines{"Window/Top=300.5",
+                                   "Window/Left=240",
+                                   "Window/Height=4500",
+                                   "Window/Width=6500",
+                                   "Window/ListView=2",
+                                   "Window/ListSortOrd=1",
+                                   "Window/ListCol1W=2000",
+                                   "Window/ListCol2W=1200",
+                                   "Window/ListCol3W=2000",
+                                   "Window/ListCol4W=2000",
+                                   "Options/DefOutFormat=0",
+                                   "Options/DefOutPath=/home/u/out/",
+                                   "Options/PromptForFilename=False",
+                                   "Options/PromptForOverwrite=True",
+                                   "Options/PromptForPat5Files=False",
+                                   "Options/PromptforPTL=True",
+                                   "Options/PromptForDESDescription=True",
+                                   "Options/PromptForDESPaletteFix=True",
+                                   "Options/WifReadCompat=False",
+                                   "Options/WifWriteCompat=True"}));
 
     // The next run ends minimised: the placement of the run before stays.
     store.writes.clear();
@@ -112,6 +135,8 @@ TEST(Settings, StoredTextsAreReadAsTheirTypes) {
     store.write("Options", "PromptforPTL", "-1");
     store.write("Options", "PromptForDESDescription", "yes");  // unreadable: default
     store.write("Options", "PromptForDESPaletteFix", "");      // unreadable: default
+    store.write("Options", "WifReadCompat", "true");
+    store.write("Options", "WifWriteCompat", "1");
     WindowSettings window;
     window.ListView = 1;
     Options options;
@@ -128,6 +153,8 @@ TEST(Settings, StoredTextsAreReadAsTheirTypes) {
     EXPECT_TRUE(options.PromptforPTL);
     EXPECT_TRUE(options.PromptForDESDescription);
     EXPECT_TRUE(options.PromptForDESPaletteFix);
+    EXPECT_TRUE(options.WifReadCompat);
+    EXPECT_TRUE(options.WifWriteCompat);
 
     // A stored format 2 gives every added file the weaving-file name.
     JobList list;

@@ -118,6 +118,8 @@ void ReadOptions(SettingsStore& store, Options& options) {
         readBoolean(store, "PromptForDESDescription", kDefaultOptions.PromptForDESDescription);
     options.PromptForDESPaletteFix =
         readBoolean(store, "PromptForDESPaletteFix", kDefaultOptions.PromptForDESPaletteFix);
+    options.WifReadCompat = readBoolean(store, "WifReadCompat", kDefaultOptions.WifReadCompat);
+    options.WifWriteCompat = readBoolean(store, "WifWriteCompat", kDefaultOptions.WifWriteCompat);
 }
 
 void WriteWindowSettings(SettingsStore& store, const WindowSettings& window, bool minimised) {
@@ -144,6 +146,8 @@ void WriteOptions(SettingsStore& store, const Options& options) {
     writeBoolean(store, "PromptforPTL", options.PromptforPTL);
     writeBoolean(store, "PromptForDESDescription", options.PromptForDESDescription);
     writeBoolean(store, "PromptForDESPaletteFix", options.PromptForDESPaletteFix);
+    writeBoolean(store, "WifReadCompat", options.WifReadCompat);
+    writeBoolean(store, "WifWriteCompat", options.WifWriteCompat);
 }
 
 }  // namespace korvane

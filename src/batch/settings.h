@@ -64,12 +64,13 @@ struct WindowSettings {
 // column widths. A view mode or sort order that is none of its texts leaves
 // the value in window as it was; a number that cannot be read gives its default.
 void ReadWindowSettings(SettingsStore& store, WindowSettings& window);
-// Reads the eight options, DefOutFormat first, into options.
+// Reads the eight options, DefOutFormat first, then WifReadCompat and
+// WifWriteCompat, into options.
 void ReadOptions(SettingsStore& store, Options& options);
 
 // Writes the window values; a minimised window keeps its stored placement.
 void WriteWindowSettings(SettingsStore& store, const WindowSettings& window, bool minimised);
-// Writes the eight options.
+// Writes the eight options, then WifReadCompat and WifWriteCompat.
 void WriteOptions(SettingsStore& store, const Options& options);
 
 // Text forms of the stored values.

@@ -1,5 +1,6 @@
 #include "formats/format_table.h"
 
+#include "formats/wif/wif_reader.h"
 #include "model/draft.h"
 #include "platform/dir_search.h"
 #include "platform/path_helpers.h"
@@ -21,6 +22,10 @@ bool readWV(WV_File& draft, const std::string& path) {
 bool readWIF(WV_File& draft, const std::string& path) {
     return draft.loadWIF11(path);
 }
+// A .WIFW file comes from another weaving program: read as such.
+bool readWIFW(WV_File& draft, const std::string& path) {
+    return LoadWif(draft, path, true);
+}
 bool readDES(WV_File& draft, const std::string& path) {
     return draft.loadPCW3(path);
 }
@@ -28,6 +33,7 @@ bool readDES(WV_File& draft, const std::string& path) {
 const std::vector<InputFormat> kInputFormats = {
     {"WV", "WV1", InputKind::WV, Companions::None, &readWV},
     {"WIF", "WIF", InputKind::WIF, Companions::None, &readWIF},
+    {"WIFW", "WIF", InputKind::WIF, Companions::None, &readWIFW},
     {"PWV", "PWV", InputKind::PWV, Companions::Title, nullptr},
     {"PWA", "PWA", InputKind::PWA, Companions::Pat5, nullptr},
     {"PWE", "PWE", InputKind::PWE, Companions::Pat5, nullptr},

@@ -1,8 +1,8 @@
 #include "platform/ini_document.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <cstring>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/ini_text.h"
@@ -55,6 +55,47 @@ std::string_view IniDocument::value(const Line& line) const {
     return text(line).substr(line.valueBegin, line.valueLength);
 }
 
+// Calls visit(begin, length, equals, kind) for each line from the byte
+// from: where its text begins, its length without the line end, where its
+// first "=" is (npos: none) and its kind (Header and "[" without "]" both as
+// Key).
+template <typename Visit>
+void IniDocument::forEachLine(size_t from, Visit visit) const {
+    const std::string_view all(source_);
+    const char end = lfEnds_ ? '\n' : '\r';
+    size_t p = from;
+    while (p < all.size()) {
+        const void* found = std::memchr(all.data() + p, end, all.size() - p);
+        const size_t e =
+            found ? static_cast<size_t>(static_cast<const char*>(found) - all.data()) : all.size();
+        size_t textEnd = e;
+        if (lfEnds_ && textEnd > p && all[textEnd - 1] == '\r') --textEnd;
+        const std::string_view text = all.substr(p, textEnd - p);
+        size_t b = 0;
+        while (b < text.size() && isBlank(text[b])) ++b;
+        Kind kind = Kind::Key;
+        if (b == text.size())
+            kind = Kind::Blank;
+        else if (text[b] == ';')
+            kind = Kind::Comment;
+        visit(p, text.size(), kind == Kind::Key ? text.find('=') : std::string_view::npos, kind);
+        if (!found) break;
+        p = e + 1;
+    }
+}
+
+// The number of entries of lines_ the file needs: runs of blank or comment
+// lines take one entry each.
+size_t IniDocument::countEntries(size_t from) const {
+    size_t entries = 0;
+    Kind last = Kind::Removed;
+    forEachLine(from, [&](size_t, size_t, size_t, Kind kind) {
+        if (kind == Kind::Key || kind != last) ++entries;
+        last = kind;
+    });
+    return entries;
+}
+
 void IniDocument::parse() {
     const std::string_view all(source_);
     size_t p = 0;
@@ -62,25 +103,26 @@ void IniDocument::parse() {
         byteOrderMark_ = true;
         p = kByteOrderMark.size();
     }
-    size_t breaks = static_cast<size_t>(std::count(all.begin(), all.end(), '\n'));
-    if (breaks == 0) breaks = static_cast<size_t>(std::count(all.begin(), all.end(), '\r'));
-    lines_.reserve(breaks + 1);
-    const size_t end = all.size();
-    while (p < end) {
-        // The line, and its first "=" on the way.
-        size_t e = p;
-        size_t equals = std::string_view::npos;
-        for (; e < end; ++e) {
-            const char c = all[e];
-            if (c == '\r' || c == '\n') break;
-            if (c == '=' && equals == std::string_view::npos) equals = e - p;
-        }
-        addLine(static_cast<uint32_t>(p), static_cast<uint32_t>(e - p), equals);
-        if (e == end) break;
-        // One line end: CR LF, LF or CR.
-        if (all[e] == '\r' && e + 1 < end && all[e + 1] == '\n') ++e;
-        p = e + 1;
-    }
+    lfEnds_ = all.find('\n', p) != std::string_view::npos;
+    lines_.reserve(countEntries(p));
+    parsing_ = true;
+    forEachLine(p, [&](size_t begin, size_t length, size_t equals, Kind) {
+        addLine(static_cast<uint32_t>(begin), static_cast<uint32_t>(length), equals);
+    });
+    parsing_ = false;
+    indexKeys(std::move(unsortedKeys_));
+    unsortedKeys_ = {};
+}
+
+// Adds a blank or comment line of the file to the run of its kind that ends
+// the section's lines right before it; false when there is no such run.
+bool IniDocument::extendRun(Section& section, Kind kind, uint32_t begin, uint32_t length) {
+    if (section.lines.empty()) return false;
+    Line& last = lines_[section.lines.back()];
+    if (last.kind != kind || last.made) return false;
+    last.length = begin + length - last.begin;
+    ++last.tag;
+    return true;
 }
 
 // A line read; equals is where its first "=" is, if it has one.
@@ -91,17 +133,21 @@ void IniDocument::addLine(uint32_t begin, uint32_t length, size_t equals) {
     line.begin = begin;
     line.length = length;
     line.section = static_cast<uint32_t>(sections_.size() - 1);
-    if (body.empty()) {
-        line.kind = Kind::Blank;
-    } else if (body.front() == ';') {
-        line.kind = Kind::Comment;
+    if (body.empty() || body.front() == ';') {
+        line.kind = body.empty() ? Kind::Blank : Kind::Comment;
+        Section& section = sections_[line.section];
+        if (extendRun(section, line.kind, begin, length)) return;
+        line.tag = 1;
+        section.lines.push_back(static_cast<uint32_t>(lines_.size()));
+        lines_.push_back(line);
+        if (line.kind == Kind::Comment) section.insertAt = section.lines.size();
+        return;
     } else if (body.front() != '[') {
         line.kind = Kind::Key;
     } else if (const size_t close = body.find(']'); close != std::string_view::npos) {
         const std::string_view sectionName = trim(body.substr(1, close - 1));
         line.kind = Kind::Header;
         line.nameLength = static_cast<uint32_t>(sectionName.size());
-        line.tag = sectionHash(sectionName);
         line.section = static_cast<uint32_t>(sections_.size());
         if (sections_.size() > kMaxSections) throw std::length_error("too many sections");
         Section& section = sections_.emplace_back();
@@ -110,7 +156,7 @@ void IniDocument::addLine(uint32_t begin, uint32_t length, size_t equals) {
         lines_.push_back(line);
         if (section.first) {
             extra(line.section).name = sectionName;
-            sectionIndex_.insert(line.tag, line.section);
+            sectionIndex_.emplace(sectionName, line.section);
         }
         return;
     } else {
@@ -157,11 +203,11 @@ void IniDocument::registerKey(uint32_t number, std::string_view keyName) {
 }
 
 void IniDocument::hashKey(uint32_t number) {
-    Line& line = lines_[number];
-    const std::string_view keyName = name(line);
-    line.tag = keyHash(line.section, keyName);
-    if (findHashedKey(line.section, keyName, line.tag) >= 0) return;
-    keyIndex_.insert(line.tag, number);
+    if (parsing_) {
+        unsortedKeys_.push_back(number);
+        return;
+    }
+    indexKeys({number});
 }
 
 void IniDocument::switchToHash(uint32_t id) {
@@ -170,24 +216,68 @@ void IniDocument::switchToHash(uint32_t id) {
     section.hashed = true;
     if (!section.extra) return;
     std::vector<uint32_t>& numbered = section.extra->numbered;
-    for (uint32_t number : numbered) hashKey(number);
+    if (parsing_)
+        unsortedKeys_.insert(unsortedKeys_.end(), numbered.begin(), numbered.end());
+    else
+        indexKeys(numbered);
     numbered.clear();
     numbered.shrink_to_fit();
 }
 
-int64_t IniDocument::sectionIndexOf(std::string_view sectionName) const {
-    return sectionIndex_.find(sectionHash(sectionName), [&](uint32_t id) {
-        return equalNoCase(sections_[id].extra->name, sectionName);
-    });
+bool IniDocument::NameLess::operator()(std::string_view a, std::string_view b) const {
+    return compareNoCase(a, b) < 0;
 }
 
-int64_t IniDocument::findHashedKey(uint32_t section, std::string_view keyName,
-                                   uint32_t hash) const {
-    return keyIndex_.find(hash, [&](uint32_t id) {
-        const Line& line = lines_[id];
-        return line.kind == Kind::Key && line.section == section &&
-               equalNoCase(name(line), keyName);
+int64_t IniDocument::sectionIndexOf(std::string_view sectionName) const {
+    const auto found = sectionIndex_.find(sectionName);
+    return found == sectionIndex_.end() ? -1 : static_cast<int64_t>(found->second);
+}
+
+// The key line against a section and name: below 0, 0 or above 0.
+int IniDocument::compareKey(uint32_t number, uint32_t section, std::string_view keyName) const {
+    const Line& line = lines_[number];
+    if (line.section != section) return line.section < section ? -1 : 1;
+    return compareNoCase(name(line), keyName);
+}
+
+// Sorts key lines into the key index. Of lines with the same section and name
+// the first in the file is kept; one that replaces a removed line takes its
+// place.
+void IniDocument::indexKeys(std::vector<uint32_t> keys) {
+    std::sort(keys.begin(), keys.end(), [&](uint32_t a, uint32_t b) {
+        const int order = compareKey(a, lines_[b].section, name(lines_[b]));
+        return order != 0 ? order < 0 : a < b;
     });
+    const auto sortedEnd = keyIndex_.end() - keyIndex_.begin();
+    const auto before = [&](uint32_t line, uint32_t key) {
+        return compareKey(line, lines_[key].section, name(lines_[key])) < 0;
+    };
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const uint32_t key = keys[i];
+        if (i > 0 && compareKey(keys[i - 1], lines_[key].section, name(lines_[key])) == 0) continue;
+        const auto at =
+            std::lower_bound(keyIndex_.begin(), keyIndex_.begin() + sortedEnd, key, before);
+        if (at != keyIndex_.begin() + sortedEnd &&
+            compareKey(*at, lines_[key].section, name(lines_[key])) == 0) {
+            if (lines_[*at].kind == Kind::Removed) *at = key;
+            continue;
+        }
+        keyIndex_.push_back(key);
+    }
+    std::inplace_merge(keyIndex_.begin(), keyIndex_.begin() + sortedEnd, keyIndex_.end(),
+                       [&](uint32_t a, uint32_t b) {
+                           return compareKey(a, lines_[b].section, name(lines_[b])) < 0;
+                       });
+}
+
+int64_t IniDocument::findHashedKey(uint32_t section, std::string_view keyName) const {
+    const auto at = std::lower_bound(keyIndex_.begin(), keyIndex_.end(), keyName,
+                                     [&](uint32_t line, std::string_view wanted) {
+                                         return compareKey(line, section, wanted) < 0;
+                                     });
+    if (at == keyIndex_.end() || compareKey(*at, section, keyName) != 0) return -1;
+    if (lines_[*at].kind != Kind::Key) return -1;
+    return *at;
 }
 
 // Where the tail line of number begins, or -1. The tail's numbers rise, so
@@ -228,7 +318,7 @@ IniDocument::KeyRef IniDocument::findKey(uint32_t section, std::string_view keyN
     const Section& s = sections_[section];
     KeyRef key;
     if (s.hashed) {
-        key.line = findHashedKey(section, keyName, keyHash(section, keyName));
+        key.line = findHashedKey(section, keyName);
         return key;
     }
     uint32_t number = 0;
@@ -258,7 +348,28 @@ std::string_view IniDocument::value(uint32_t section, KeyRef key) const {
     const std::string_view text = sections_[section].extra->made;
     const auto begin = static_cast<size_t>(key.tail);
     const size_t equals = text.find('=', begin);
-    return trim(text.substr(equals + 1, text.find('\r', equals) - equals - 1));
+    return trim(text.substr(equals + 1, text.find(kLineEnd, equals) - equals - 1));
+}
+
+// Calls emit(begin, length) for each line of the file that a line of lines_
+// stands for: one, or each of a run.
+template <typename Emit>
+void IniDocument::emitRun(const Line& line, Emit emit) const {
+    if (line.tag <= 1 || (line.kind != Kind::Blank && line.kind != Kind::Comment)) {
+        emit(line.begin, line.length);
+        return;
+    }
+    const std::string_view run = std::string_view(source_).substr(line.begin, line.length);
+    const char end = lfEnds_ ? '\n' : '\r';
+    size_t p = 0;
+    for (;;) {
+        const size_t e = run.find(end, p);
+        size_t textEnd = e == std::string_view::npos ? run.size() : e;
+        if (lfEnds_ && textEnd > p && run[textEnd - 1] == '\r') --textEnd;
+        emit(line.begin + p, textEnd - p);
+        if (e == std::string_view::npos) return;
+        p = e + 1;
+    }
 }
 
 IniDocument::SectionRef IniDocument::findSection(std::string_view section) const {
@@ -280,7 +391,7 @@ std::string_view IniDocument::get(SectionRef section, std::string_view key) cons
     std::string_view v = value(id, found);
     if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
         v = v.substr(1, v.size() - 2);
-    return v.substr(0, kMaxValueLength);
+    return untilNul(v).substr(0, kMaxValueLength);
 }
 
 std::string IniDocument::serialize() const {
@@ -289,9 +400,18 @@ std::string IniDocument::serialize() const {
                                                 : size_t{0};
     };
     size_t size = byteOrderMark_ ? kByteOrderMark.size() : 0;
+    const auto lineSize = [&](uint32_t number) {
+        const Line& line = lines_[number];
+        size_t n = 0;
+        if (line.made)
+            n = line.length + kLineEnd.size();
+        else
+            emitRun(line, [&](size_t, size_t length) { n += length + kLineEnd.size(); });
+        return n;
+    };
     for (size_t s = 0; s < sections_.size(); ++s) {
-        if (s > 0) size += lines_[sections_[s].header].length + kLineEnd.size();
-        for (uint32_t line : sections_[s].lines) size += lines_[line].length + kLineEnd.size();
+        if (s > 0) size += lineSize(sections_[s].header);
+        for (uint32_t line : sections_[s].lines) size += lineSize(line);
         size += tailSize(sections_[s]);
     }
     std::string out(size, '\0');
@@ -327,8 +447,10 @@ std::string IniDocument::serialize() const {
     };
     const auto emit = [&](uint32_t number) {
         const Line& line = lines_[number];
-        emitText(line.made ? sections_[line.section].extra->made : source_, line.begin,
-                 line.length);
+        if (line.made)
+            emitText(sections_[line.section].extra->made, line.begin, line.length);
+        else
+            emitRun(line, [&](size_t begin, size_t length) { emitText(source_, begin, length); });
     };
     for (size_t s = 0; s < sections_.size(); ++s) {
         const Section& section = sections_[s];

@@ -47,7 +47,7 @@ void IniDocument::materializeTail(uint32_t section) {
     std::vector<uint32_t> numbers;
     numbers.reserve(s.tailKeys);
     for (size_t at = s.tailBegin; at < text.size();) {
-        const size_t end = text.find('\r', at);
+        const size_t end = text.find(kLineEnd, at);
         const size_t equals = text.find('=', at);
         const std::string_view v = trim(text.substr(equals + 1, end - equals - 1));
         Line line;
@@ -95,9 +95,8 @@ uint32_t IniDocument::appendSection(std::string_view sectionName) {
     const uint32_t header = makeLine(id, Kind::Header, scratch_);
     Line& line = lines_[header];
     line.nameLength = static_cast<uint32_t>(sectionName.size());
-    line.tag = sectionHash(sectionName);
     sections_[id].header = header;
-    sectionIndex_.insert(line.tag, id);
+    sectionIndex_.emplace(sectionName, id);
     return id;
 }
 

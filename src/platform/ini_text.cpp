@@ -1,6 +1,6 @@
 #include "platform/ini_text.h"
 
-#include <cstring>
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -11,26 +11,6 @@ namespace {
 unsigned char fold(char c) {
     const auto u = static_cast<unsigned char>(c);
     return (u >= 'A' && u <= 'Z') ? static_cast<unsigned char>(u | 0x20) : u;
-}
-
-// Murmur3's finalizer: spreads the bits over the whole word.
-uint32_t mix(uint32_t h) {
-    h ^= h >> 16;
-    h *= 0x85EBCA6Bu;
-    h ^= h >> 13;
-    h *= 0xC2B2AE35u;
-    h ^= h >> 16;
-    return h;
-}
-
-// FNV-1a of the name in small letters.
-uint32_t nameHash(std::string_view name) {
-    uint32_t h = 2166136261u;
-    for (char c : name) {
-        h ^= fold(c);
-        h *= 16777619u;
-    }
-    return h;
 }
 
 }  // namespace
@@ -56,12 +36,14 @@ bool equalNoCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-uint32_t sectionHash(std::string_view name) {
-    return mix(nameHash(name));
-}
-
-uint32_t keyHash(uint32_t section, std::string_view name) {
-    return mix(nameHash(name) ^ (section * 0x9E3779B1u));
+int compareNoCase(std::string_view a, std::string_view b) {
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        const unsigned char x = fold(a[i]);
+        const unsigned char y = fold(b[i]);
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
 bool plainNumber(std::string_view name, uint32_t& number) {
@@ -78,13 +60,13 @@ bool plainNumber(std::string_view name, uint32_t& number) {
 }
 
 std::string_view firstLine(std::string_view s) {
-    if (s.empty()) return s;
-    size_t end = s.size();
-    if (const void* cr = std::memchr(s.data(), '\r', end))
-        end = static_cast<size_t>(static_cast<const char*>(cr) - s.data());
-    if (const void* lf = std::memchr(s.data(), '\n', end))
-        end = static_cast<size_t>(static_cast<const char*>(lf) - s.data());
-    return s.substr(0, end);
+    const size_t lf = s.find('\n');
+    if (lf == std::string_view::npos) return s;
+    return s.substr(0, lf > 0 && s[lf - 1] == '\r' ? lf - 1 : lf);
+}
+
+std::string_view untilNul(std::string_view s) {
+    return s.substr(0, s.find('\0'));
 }
 
 uint32_t leadingDigits(std::string_view text, size_t at) {

@@ -15,12 +15,23 @@
 //   [TEXT]           Title
 //   [NOTES]          1 to 100: lines of notes
 // Everything else in the file is ignored.
+//
+// Read for other programs (Options::WifReadCompat, and every .WIFW file): any
+// version 1.x and any date; a palette on any scale; [WARP] Color and [WEFT]
+// Color as the colour of ends and picks without an entry; several treadles a
+// pick; the shaft count raised to the highest shaft used; what the draft
+// cannot hold (a second shaft on an end, shafts above 32, treadles above 64)
+// read as far as it goes and listed in losses; every failure named by its
+// section, key and value.
+
+#include "formats/wif/wif_reader.h"
 
 #include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
 #include "formats/format_guard.h"
+#include "formats/wif/wif_compat.h"
 #include "formats/wif/wif_values.h"
 #include "model/bit_helpers.h"
 #include "model/conversions.h"
@@ -165,11 +176,18 @@ void paletteMessage(WV_File& d, const std::string& text, MsgIcon icon) {
 // [COLOR PALETTE] and [COLOR TABLE]: colours on a scale of 0 to 63, 255 or
 // 65535 (only the difference of the two ends of Range counts); other scales
 // are not read.
-void readPalette(WV_File& d, const WifValues& wif, const std::string& upperName) {
+void readPalette(WV_File& d, const WifValues& wif, const std::string& upperName, bool compat) {
     const std::string range(wif.get("COLOR PALETTE", "Range"));
-    const int64_t low = LeadingInt32(GetField(range, 1, ","));
-    const int64_t scale = ToInt32(static_cast<double>(LeadingInt32(GetField(range, 2, ",")) - low));
-    if (scale != kScale6Bit && scale != kScale8Bit && scale != kScale16Bit) {
+    // Other programs: any scale low..high with high above low.
+    const double compatLow = LeadingNumber(GetField(range, 1, ","));
+    const double compatHigh = LeadingNumber(GetField(range, 2, ","));
+    const bool compatScale = compat && compatHigh > compatLow;
+    int64_t scale = 0;
+    if (!compat) {
+        const int64_t low = LeadingInt32(GetField(range, 1, ","));
+        scale = ToInt32(static_cast<double>(LeadingInt32(GetField(range, 2, ",")) - low));
+    }
+    if (!compatScale && scale != kScale6Bit && scale != kScale8Bit && scale != kScale16Bit) {
         paletteMessage(
             d,
             upperName + " contains a custom color palette in a format not supported by Korvane." +
@@ -177,7 +195,14 @@ void readPalette(WV_File& d, const WifValues& wif, const std::string& upperName)
             MsgIcon::Warning);
         return;
     }
-    int16_t colors = LeadingInt16(wif.get("COLOR PALETTE", "Entries"));
+    const std::string_view entries = wif.get("COLOR PALETTE", "Entries");
+    int16_t colors = 0;
+    if (!compat) {
+        colors = LeadingInt16(entries);
+    } else {
+        const double n = RoundHalfEven(LeadingNumber(entries));
+        colors = n < 0 ? 0 : n > kMaxColors ? kMaxColors + 1 : static_cast<int16_t>(n);
+    }
     if (colors > kMaxColors) {
         paletteMessage(d,
                        upperName + " contains a custom color palette with more than 256 colors." +
@@ -191,32 +216,105 @@ void readPalette(WV_File& d, const WifValues& wif, const std::string& upperName)
     for (int16_t i = 1; i <= colors; ++i) {
         const std::string_view rgb = wif.get(table, i);
         ColorData& color = d.palette->Item(i);
+        if (compatScale) {
+            color.red = scaleLevel(GetField(rgb, 1, ","), compatLow, compatHigh);
+            color.green = scaleLevel(GetField(rgb, 2, ","), compatLow, compatHigh);
+            color.blue = scaleLevel(GetField(rgb, 3, ","), compatLow, compatHigh);
+            continue;
+        }
         color.red = scaledLevel(GetField(rgb, 1, ","), scale);
         color.green = scaledLevel(GetField(rgb, 2, ","), scale);
         color.blue = scaledLevel(GetField(rgb, 3, ","), scale);
     }
 }
 
+// How one file is read: as the standard says, or as other programs write it.
+struct Reading {
+    const WifValues& wif;
+    bool compat = false;
+    // Colours of ends and picks without an entry of their own.
+    uint8_t endColor = kDefaultEndColor;
+    uint8_t pickColor = kDefaultPickColor;
+    // The highest shaft an end, a treadle or a pick uses.
+    int highestShaft = 0;
+};
+
+WifPlace placeOf(std::string_view section, int32_t key, std::string_view value) {
+    return WifPlace{section, std::to_string(key), value};
+}
+
+// The shaft of an end read for other programs: its first item; further
+// shafts and shafts above 32 are losses.
+uint8_t compatShaftOf(WV_File& d, Reading& r, int32_t end, std::string_view text) {
+    const std::vector<std::string_view> items = listItems(text);
+    if (items.empty()) return 0;
+    const WifPlace place = placeOf("THREADING", end, text);
+    const double shaft = RoundHalfEven(LeadingNumber(items[0]));
+    if (shaft < 0) failAt(place, "shaft numbers start at 1");
+    if (items.size() > 1) {
+        std::string more;
+        for (size_t i = 1; i < items.size(); ++i)
+            more += (i > 1 ? ", " : "") + std::string(trimBlanks(items[i]));
+        lossAt(d, place,
+               "end " + std::to_string(end) + " on a second shaft (" + more + ") dropped");
+    }
+    if (shaft > kMaxShafts) {
+        lossAt(d, place,
+               "shafts above 32 dropped (" + std::to_string(static_cast<long long>(shaft)) + ")");
+        return 0;
+    }
+    r.highestShaft = std::max(r.highestShaft, static_cast<int>(shaft));
+    return static_cast<uint8_t>(shaft);
+}
+
+uint8_t colorOf(WV_File& d, const Reading& r, std::string_view section, int32_t i,
+                std::string_view text, uint8_t defaultColor) {
+    if (text.empty()) return defaultColor;
+    if (r.compat) return compatColorIndex(d, placeOf(section, i, text), defaultColor);
+    return colorIndexOf(text, defaultColor);
+}
+
 // [THREADING] and [WARP COLORS], one entry an end.
-void readWarp(WV_File& d, const WifValues& wif, bool withColors) {
+void readWarp(WV_File& d, Reading& r, bool withColors) {
+    const WifValues& wif = r.wif;
     d.warp->reserve(static_cast<size_t>(std::min(d.numWarp, kMaxEnds)));
     const auto threading = wif.section("THREADING");
     const auto colors = wif.section("WARP COLORS");
     for (int32_t i = 1; i <= d.numWarp; ++i) {
         checkEndNumber(i);
-        const uint8_t shaft = shaftOf(wif.get(threading, i));
-        uint8_t color = kDefaultEndColor;
-        if (withColors) {
-            const std::string_view index = wif.get(colors, i);
-            if (!index.empty()) color = colorIndexOf(index, kDefaultEndColor);
-        }
+        const std::string_view shaftText = wif.get(threading, i);
+        const uint8_t shaft = r.compat ? compatShaftOf(d, r, i, shaftText) : shaftOf(shaftText);
+        const uint8_t color = withColors
+                                  ? colorOf(d, r, "WARP COLORS", i, wif.get(colors, i), r.endColor)
+                                  : r.endColor;
         d.warp->Add(shaft, color);
     }
 }
 
+// The lift of a pick read for other programs: the union of the tie-ups of
+// its treadles.
+int32_t compatTreadlesLift(WV_File& d, int32_t pick, std::string_view text) {
+    const WifPlace place = placeOf("TREADLING", pick, text);
+    int32_t lift = 0;
+    for (const std::string_view item : listItems(text)) {
+        const double treadle = RoundHalfEven(LeadingNumber(item));
+        if (treadle < 1) failAt(place, "treadle numbers start at 1");
+        if (!d.tieUp) failAt(place, "treadles need a tie-up, and [CONTENTS] marks none");
+        if (treadle > TieUpCol::kTreadles) {
+            lossAt(d, place,
+                   "treadles above 64 dropped (" + std::to_string(static_cast<long long>(treadle)) +
+                       ")");
+            continue;
+        }
+        lift |= d.tieUp->Item(static_cast<int16_t>(treadle)).treadle;
+    }
+    return lift;
+}
+
 // [LIFTPLAN] or, when it is not marked, [TREADLING] through the tie-up; and
 // [WEFT COLORS]; one entry a pick.
-void readWeft(WV_File& d, const WifValues& wif, bool withLiftplan, bool withColors) {
+void readWeft(WV_File& d, Reading& r, bool withLiftplan, bool withColors) {
+    const WifValues& wif = r.wif;
     d.weft->reserve(static_cast<size_t>(std::min(d.numWeft, kMaxEnds)));
     const auto liftplan = wif.section("LIFTPLAN");
     const auto treadling = wif.section("TREADLING");
@@ -226,16 +324,22 @@ void readWeft(WV_File& d, const WifValues& wif, bool withLiftplan, bool withColo
         int32_t lift = 0;
         if (withLiftplan) {
             const std::string_view shafts = wif.get(liftplan, i);
-            if (!shafts.empty()) lift = ListToMask(shafts);
+            if (r.compat)
+                lift = compatShaftMask(d, placeOf("LIFTPLAN", i, shafts), r.highestShaft);
+            else if (!shafts.empty())
+                lift = ListToMask(shafts);
         } else if (const std::string_view treadle = wif.get(treadling, i); !treadle.empty()) {
-            if (treadle.find(',') != std::string_view::npos) throw FormatFailure(kMultipleTreadles);
-            lift = d.tieUp.value().Item(LeadingInt16(treadle)).treadle;
+            if (r.compat) {
+                lift = compatTreadlesLift(d, i, treadle);
+            } else {
+                if (treadle.find(',') != std::string_view::npos)
+                    throw FormatFailure(kMultipleTreadles);
+                lift = d.tieUp.value().Item(LeadingInt16(treadle)).treadle;
+            }
         }
-        uint8_t color = kDefaultPickColor;
-        if (withColors) {
-            const std::string_view index = wif.get(colors, i);
-            if (!index.empty()) color = colorIndexOf(index, kDefaultPickColor);
-        }
+        const uint8_t color = withColors
+                                  ? colorOf(d, r, "WEFT COLORS", i, wif.get(colors, i), r.pickColor)
+                                  : r.pickColor;
         d.weft->Add(lift, color);
     }
 }
@@ -255,87 +359,164 @@ void readNotes(WV_File& d, const WifValues& wif) {
     if (d.notes.empty()) d.hasNotes = false;
 }
 
+// Version 1.x: "1." and digits.
+bool isVersion1(std::string_view version) {
+    return version.size() > 2 && version.substr(0, 2) == "1." &&
+           version.find_first_not_of("0123456789", 2) == std::string_view::npos;
+}
+
+// [WEAVING] Shafts or Treadles: above the limit the draft keeps the limit
+// when read for other programs, and the rest is a loss.
+uint8_t readLimitedCount(WV_File& d, const Reading& r, std::string_view key, int16_t limit,
+                         const char* tooMany) {
+    const std::string_view text = r.wif.get("WEAVING", key);
+    if (!r.compat) {
+        const int16_t n = count16(text);
+        if (n > limit) throw FormatFailure(tooMany);
+        return ToByte(n);
+    }
+    const WifPlace place{"WEAVING", std::string(key), text};
+    const int32_t n = compatCount(place);
+    if (n <= limit) return static_cast<uint8_t>(n);
+    lossAt(d, place,
+           std::string(key == "Shafts" ? "shafts" : "treadles") + " above " +
+               std::to_string(limit) + " dropped");
+    return static_cast<uint8_t>(limit);
+}
+
+int32_t readThreads(const Reading& r, std::string_view section, const char* things) {
+    const std::string_view text = r.wif.get(section, "Threads");
+    if (!r.compat) return threads(text);
+    const WifPlace place{section, "Threads", text};
+    if (text.empty()) failAt(place, "missing");
+    double n = 0;
+    try {
+        n = RoundHalfEven(WholeNumber(text));
+    } catch (const std::invalid_argument&) {
+        failAt(place, "not a number");
+    }
+    if (n < 0) failAt(place, "a count cannot be negative");
+    if (n > kMaxEnds) failAt(place, std::string("Korvane reads at most 32767 ") + things);
+    return static_cast<int32_t>(n);
+}
+
+// [WARP] Color or [WEFT] Color: the colour of ends or picks without an entry.
+uint8_t defaultColorOf(WV_File& d, const Reading& r, std::string_view section,
+                       uint8_t defaultColor) {
+    const std::string_view text = r.wif.get(section, "Color");
+    if (text.empty()) return defaultColor;
+    return compatColorIndex(d, WifPlace{section, "Color", text}, defaultColor);
+}
+
 }  // namespace
 
-bool WV_File::loadWIF11(const std::string& strFName) {
+bool LoadWif(WV_File& d, const std::string& strFName, bool compat) {
     if (!FileExists(strFName)) {
-        setError(kErrGeneral, couldNotOpenMessage(strFName));
+        d.setError(kErrGeneral, couldNotOpenMessage(strFName));
         return false;
     }
-    return guardFormat(*this, Direction::Reading, [&] {
+    Host& host = d.host();
+    return guardFormat(d, Direction::Reading, [&] {
         const std::string name = GetFileName(strFName);
-        host().ShowStatus("Reading Weaving Information (" + name + ")");
+        host.ShowStatus("Reading Weaving Information (" + name + ")");
         const IniDocument document = loadDocument(strFName);
         const WifValues wif(document);
+        Reading r{wif, compat};
+        d.losses.clear();
 
-        if (wif.get("WIF", "Version") != kVersion ||
-            toUpperAscii(std::string(wif.get("WIF", "Date"))) != kDateUpper)
+        const std::string_view version = wif.get("WIF", "Version");
+        if (compat) {
+            if (!isVersion1(version))
+                failAt(WifPlace{"WIF", "Version", version}, "Korvane reads WIF 1.x only");
+        } else if (version != kVersion ||
+                   toUpperAscii(std::string(wif.get("WIF", "Date"))) != kDateUpper) {
             throw FormatFailure(kBadVersion);
+        }
 
         const Contents contents(wif);
-        if (!contents.weaving) throw FormatFailure(kNoWeaving);
+        if (!contents.weaving) {
+            if (compat)
+                failAt(WifPlace{"CONTENTS", "Weaving", wif.get("CONTENTS", "Weaving")},
+                       "not marked true: the file holds no weaving");
+            throw FormatFailure(kNoWeaving);
+        }
 
-        const int16_t shafts = count16(wif.get("WEAVING", "SHAFTS"));
-        if (shafts > kMaxShafts) throw FormatFailure(kTooManyShafts);
-        numHarness = ToByte(shafts);
-        const int16_t treadles = count16(wif.get("WEAVING", "TREADLES"));
-        if (treadles > kMaxTreadles) throw FormatFailure(kTooManyTreadles);
-        numTieUp = ToByte(treadles);
+        d.numHarness = readLimitedCount(d, r, "Shafts", kMaxShafts, kTooManyShafts);
+        d.numTieUp = readLimitedCount(d, r, "Treadles", kMaxTreadles, kTooManyTreadles);
 
-        warp.reset();
-        numWarp = 0;
+        d.warp.reset();
+        d.numWarp = 0;
         if (contents.warp) {
-            warp.emplace();
-            numWarp = threads(wif.get("WARP", "THREADS"));
+            d.warp.emplace();
+            d.numWarp = readThreads(r, "WARP", "ends");
         }
-        weft.reset();
-        numWeft = 0;
+        d.weft.reset();
+        d.numWeft = 0;
         if (contents.weft) {
-            weft.emplace();
-            numWeft = threads(wif.get("WEFT", "THREADS"));
+            d.weft.emplace();
+            d.numWeft = readThreads(r, "WEFT", "picks");
         }
-        tieUp.reset();
-        hasTieUp = contents.tieUp;
-        if (hasTieUp) tieUp.emplace();
+        // Ends and picks are counted with 16 bits: a larger count is refused
+        // before any entry is read.
+        checkEndNumber(d.numWarp);
+        checkEndNumber(d.numWeft);
+        d.tieUp.reset();
+        d.hasTieUp = contents.tieUp;
+        if (d.hasTieUp) d.tieUp.emplace();
 
-        hasColorPalette = false;
-        palette.reset();
+        d.hasColorPalette = false;
+        d.palette.reset();
         if (contents.palette && contents.colorTable) {
-            host().ShowStatus("Reading Color Palette (" + name + ")");
-            readPalette(*this, wif, toUpperAscii(name));
+            host.ShowStatus("Reading Color Palette (" + name + ")");
+            readPalette(d, wif, toUpperAscii(name), compat);
         }
-        host().ShowStatus("");
+        host.ShowStatus("");
+        if (compat) {
+            r.endColor = defaultColorOf(d, r, "WARP", kDefaultEndColor);
+            r.pickColor = defaultColorOf(d, r, "WEFT", kDefaultPickColor);
+        }
 
-        if (hasTieUp) {
-            host().ShowStatus("Reading Tie Up (" + name + ")");
+        if (d.hasTieUp) {
+            host.ShowStatus("Reading Tie Up (" + name + ")");
             const auto tieUpSection = wif.section("TIEUP");
-            for (int16_t i = 1; i <= numTieUp; ++i) {
+            for (int16_t i = 1; i <= d.numTieUp; ++i) {
                 const std::string_view shaftList = wif.get(tieUpSection, i);
-                tieUp->Item(i).treadle = shaftList.empty() ? 0 : ListToMask(shaftList);
+                if (compat)
+                    d.tieUp->Item(i).treadle =
+                        compatShaftMask(d, placeOf("TIEUP", i, shaftList), r.highestShaft);
+                else
+                    d.tieUp->Item(i).treadle = shaftList.empty() ? 0 : ListToMask(shaftList);
             }
         }
-        if (numWarp != 0) {
-            host().ShowStatus("Reading Warp (" + name + ")");
-            readWarp(*this, wif, contents.warpColors);
+        if (d.numWarp != 0) {
+            host.ShowStatus("Reading Warp (" + name + ")");
+            readWarp(d, r, contents.warpColors);
         }
-        if (numWeft != 0) {
-            host().ShowStatus("Reading Weft (" + name + ")");
-            readWeft(*this, wif, contents.liftplan, contents.weftColors);
+        if (d.numWeft != 0) {
+            host.ShowStatus("Reading Weft (" + name + ")");
+            readWeft(d, r, contents.liftplan, contents.weftColors);
         }
+        // Nothing is dropped later for lying above the shaft count.
+        if (compat && r.highestShaft > d.numHarness)
+            d.numHarness = static_cast<uint8_t>(r.highestShaft);
         if (contents.text) {
-            host().ShowStatus("Reading weaving description (" + name + ")");
+            host.ShowStatus("Reading weaving description (" + name + ")");
             const std::string_view title = wif.get("TEXT", "TITLE");
             if (!title.empty()) {
-                hasDescription = true;
-                description = std::string(title.substr(0, IniDocument::kMaxValueLength));
+                d.hasDescription = true;
+                d.description = std::string(title.substr(0, IniDocument::kMaxValueLength));
             }
         }
         if (contents.notes) {
-            host().ShowStatus("Reading weaving description (" + name + ")");
-            readNotes(*this, wif);
+            host.ShowStatus("Reading weaving description (" + name + ")");
+            readNotes(d, wif);
         }
-        host().ShowStatus("");
+        host.ShowStatus("");
     });
+}
+
+bool WV_File::loadWIF11(const std::string& strFName) {
+    return LoadWif(*this, strFName, host().options.WifReadCompat);
 }
 
 }  // namespace korvane

@@ -14,7 +14,10 @@
 //   [COLOR PALETTE]  Entries=16 or 256, Range=0,255
 //   [COLOR TABLE]    position=red,green,blue
 // The description and the notes are not written. The whole file is built in
-// memory and written once.
+// memory and written once. With Options::WifWriteCompat the file is written
+// for other programs instead (wif_compat_writer.cpp).
+
+#include "formats/wif/wif_writer.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -64,18 +67,23 @@ bool needsLargePalette(const WV_File& d) {
 
 }  // namespace
 
+void WriteWifHeader(WifKeyWriter& wif) {
+    wif.text("WIF", "Version", "1.1");
+    wif.text("WIF", "Date", "April 20, 1997");
+    wif.text("WIF", "Developers", kDevelopers);
+    wif.text("WIF", "Source Program", kSourceProgram);
+    wif.text("WIF", "Source Version", kSourceVersion);
+}
+
 bool WV_File::saveWIF11(const std::string& strFName) {
+    if (host().options.WifWriteCompat) return SaveWifCompat(*this, strFName);
     return guardFormat(*this, Direction::Writing, [&] {
         const std::string name = GetFileName(strFName);
         host().ShowStatus("Writing Weaving Information (" + name + ")");
         IniDocument document;
         WifKeyWriter wif(document);
 
-        wif.text("WIF", "Version", "1.1");
-        wif.text("WIF", "Date", "April 20, 1997");
-        wif.text("WIF", "Developers", kDevelopers);
-        wif.text("WIF", "Source Program", kSourceProgram);
-        wif.text("WIF", "Source Version", kSourceVersion);
+        WriteWifHeader(wif);
 
         wif.text("CONTENTS", "Weaving", "True");
         wif.text("CONTENTS", "Warp", "True");

@@ -1,0 +1,112 @@
+#include "formats/wif/wif_compat.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "formats/format_guard.h"
+#include "model/conversions.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr int kMaxShafts = 32;
+constexpr double kMaxPosition = 256;
+
+// True when the text, after blanks, starts as a number does.
+bool startsWithNumber(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (i < text.size() && text[i] == '.') ++i;
+    return i < text.size() && text[i] >= '0' && text[i] <= '9';
+}
+
+std::string numberText(double v) {
+    return std::to_string(static_cast<long long>(v));
+}
+
+}  // namespace
+
+std::string WifPlace::text() const {
+    std::string t = "[" + std::string(section) + "] " + key;
+    if (!value.empty()) t += "=" + std::string(value);
+    return t;
+}
+
+void failAt(const WifPlace& place, const std::string& what) {
+    throw FormatFailure(place.text() + ": " + what);
+}
+
+void lossAt(WV_File& draft, const WifPlace& place, const std::string& what) {
+    draft.losses.push_back(place.text() + ": " + what);
+}
+
+int32_t compatCount(const WifPlace& place) {
+    if (place.value.empty()) failAt(place, "missing");
+    double n = 0;
+    try {
+        n = RoundHalfEven(WholeNumber(place.value));
+    } catch (const std::invalid_argument&) {
+        failAt(place, "not a number");
+    }
+    if (n < 0) failAt(place, "a count cannot be negative");
+    if (n > INT16_MAX) failAt(place, "too large");
+    return static_cast<int32_t>(n);
+}
+
+std::string_view trimBlanks(std::string_view text) {
+    const size_t b = text.find_first_not_of(" \t");
+    if (b == std::string_view::npos) return {};
+    return text.substr(b, text.find_last_not_of(" \t") - b + 1);
+}
+
+std::vector<std::string_view> listItems(std::string_view text) {
+    std::vector<std::string_view> items;
+    for (;;) {
+        const size_t comma = text.find(',');
+        const std::string_view item = text.substr(0, comma);
+        if (item.find_first_not_of(" \t") != std::string_view::npos) items.push_back(item);
+        if (comma == std::string_view::npos) return items;
+        text.remove_prefix(comma + 1);
+    }
+}
+
+int32_t compatShaftMask(WV_File& draft, const WifPlace& place, int& highest) {
+    uint32_t mask = 0;
+    std::string dropped;
+    for (const std::string_view item : listItems(place.value)) {
+        const double shaft = RoundHalfEven(LeadingNumber(item));
+        if (shaft < 1) continue;
+        if (shaft > kMaxShafts) {
+            dropped += (dropped.empty() ? "" : ", ") + numberText(shaft);
+            continue;
+        }
+        const int s = static_cast<int>(shaft);
+        mask |= 1u << (s - 1);
+        highest = std::max(highest, s);
+    }
+    if (!dropped.empty()) lossAt(draft, place, "shafts above 32 dropped (" + dropped + ")");
+    return static_cast<int32_t>(mask);
+}
+
+uint8_t compatColorIndex(WV_File& draft, const WifPlace& place, uint8_t defaultColor) {
+    const std::vector<std::string_view> items = listItems(place.value);
+    const std::string_view field = items.empty() ? std::string_view() : items[0];
+    if (!startsWithNumber(field)) failAt(place, "not a colour number");
+    const double index = RoundHalfEven(LeadingNumber(field) - 1);
+    if (index < 0) failAt(place, "colour numbers start at 1");
+    if (index >= kMaxPosition) {
+        lossAt(draft, place, "colours above 256 dropped, the default colour used");
+        return defaultColor;
+    }
+    return static_cast<uint8_t>(index);
+}
+
+uint8_t scaleLevel(std::string_view field, double low, double high) {
+    const double level = std::round((LeadingNumber(field) - low) * 255 / (high - low));
+    return static_cast<uint8_t>(std::clamp(level, 0.0, 255.0));
+}
+
+}  // namespace korvane

@@ -1,0 +1,50 @@
+#pragma once
+// Reading WIF files as other weaving programs write them: values taken apart
+// leniently, a problem named by its section, key and value, and what the
+// draft cannot hold reported as a loss rather than a failure.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/draft.h"
+
+namespace korvane {
+
+// Where a value came from, for messages: "[THREADING] 12=3,5".
+struct WifPlace {
+    std::string_view section;  // as the standard spells it: "THREADING"
+    std::string key;
+    std::string_view value;
+    std::string text() const;
+};
+
+// Throws FormatFailure "[SECTION] key=value: what".
+[[noreturn]] void failAt(const WifPlace& place, const std::string& what);
+// Adds "[SECTION] key=value: what" to the draft's losses.
+void lossAt(WV_File& draft, const WifPlace& place, const std::string& what);
+
+// A count read leniently: blanks around it, a fraction rounded; a named
+// failure when it is missing, not a number, negative or beyond 16 bits.
+int32_t compatCount(const WifPlace& place);
+
+// The text without blanks (spaces and tabs) around it.
+std::string_view trimBlanks(std::string_view text);
+
+// The non-empty comma-separated items of a list ("5=,3" holds one: 3).
+std::vector<std::string_view> listItems(std::string_view text);
+
+// The shafts of a list as a mask of shafts 1 to 32; shafts above 32 are
+// dropped as a loss, items of 0 or less and non-numbers add nothing.
+// highest becomes at least the highest shaft kept.
+int32_t compatShaftMask(WV_File& draft, const WifPlace& place, int& highest);
+
+// A 1-based colour number as a 0-based colour index: a named failure for
+// no number or one below 1; above 256 the default colour, as a loss.
+uint8_t compatColorIndex(WV_File& draft, const WifPlace& place, uint8_t defaultColor);
+
+// A colour level on the scale low..high as 0..255, rounded, clamped.
+uint8_t scaleLevel(std::string_view field, double low, double high);
+
+}  // namespace korvane

@@ -1,0 +1,231 @@
+// WIF files from and for other weaving programs: the reading and writing
+// options, and the engine rules that such files need.
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <tuple>
+
+#include "formats/format_table.h"
+#include "model/draft.h"
+#include "platform/ini_file.h"
+#include "support/test_support.h"
+
+using namespace korvane;
+using namespace korvane::test;
+
+namespace {
+
+// Reads a fixture (or a text) with the reading option on or off.
+struct CompatReader {
+    explicit CompatReader(bool compat) : host(questions, nullptr) {
+        host.options.WifReadCompat = compat;
+    }
+    bool fixtureRead(WV_File& d, const std::string& name) { return d.loadWIF11(fixture(name)); }
+    bool textRead(WV_File& d, const std::string& text) {
+        writeFile(dir.file("t.wif"), text);
+        return d.loadWIF11(dir.file("t.wif"));
+    }
+    ScriptedQuestions questions;
+    Host host;
+    TempDir dir;
+};
+
+std::vector<int> endColors(const WV_File& d) {
+    std::vector<int> c;
+    for (const WarpData& e : *d.warp) c.push_back(e.color);
+    return c;
+}
+std::vector<int> pickColors(const WV_File& d) {
+    std::vector<int> c;
+    for (const WeftData& p : *d.weft) c.push_back(p.color);
+    return c;
+}
+std::vector<int> lifts(const WV_File& d) {
+    std::vector<int> c;
+    for (const WeftData& p : *d.weft) c.push_back(p.harness);
+    return c;
+}
+std::vector<int> shafts(const WV_File& d) {
+    std::vector<int> c;
+    for (const WarpData& e : *d.warp) c.push_back(e.harness);
+    return c;
+}
+
+using Ints = std::vector<int>;
+
+}  // namespace
+
+// Each kind of exporter, read with the option on: the right colour for every
+// end and pick; with it off, what the standard's reader makes of it.
+TEST(WifCompatReader, DraftLibraryVersion12AndMainColours) {
+    CompatReader on(true);
+    WV_File d(on.host);
+    ASSERT_TRUE(on.fixtureRead(d, "wif_draft_library.wif")) << d.errorString;
+    EXPECT_EQ(endColors(d), (Ints{1, 1, 2, 1}));
+    EXPECT_EQ(pickColors(d), (Ints{0, 2, 0, 0}));
+    EXPECT_EQ(lifts(d), (Ints{3, 6, 12, 9}));
+    EXPECT_EQ(d.palette->Item(2), (ColorData{20, 40, 120}));
+    EXPECT_TRUE(d.losses.empty());
+
+    CompatReader off(false);
+    WV_File strict(off.host);
+    EXPECT_FALSE(off.fixtureRead(strict, "wif_draft_library.wif"));
+    EXPECT_EQ(strict.errorString, "Incorrect WIF Version");
+}
+
+TEST(WifCompatReader, Range999AndSeveralTreadlesOnAPick) {
+    CompatReader on(true);
+    WV_File d(on.host);
+    ASSERT_TRUE(on.fixtureRead(d, "wif_range_999.wif")) << d.errorString;
+    EXPECT_EQ(d.palette->Item(1), (ColorData{255, 255, 255}));
+    EXPECT_EQ(d.palette->Item(2), (ColorData{0, 128, 255}));
+    EXPECT_EQ(d.palette->Item(3), (ColorData{255, 0, 64}));  // 1200 and -5 clamped
+    EXPECT_EQ(endColors(d), (Ints{0, 1, 2}));
+    EXPECT_EQ(pickColors(d), (Ints{1, 1, 2}));
+    EXPECT_EQ(lifts(d), (Ints{3, 4, 10}));
+    EXPECT_TRUE(on.questions.boxes.empty());
+
+    CompatReader off(false);
+    WV_File strict(off.host);
+    EXPECT_FALSE(off.fixtureRead(strict, "wif_range_999.wif"));
+    EXPECT_EQ(off.questions.boxes.size(), 1u);  // the palette is dropped first
+    EXPECT_EQ(strict.errorString,
+              "Korvane cannot convert a WIF file that has multiple treadles pressed for a weft "
+              "thread");
+}
+
+TEST(WifCompatReader, Table255ColoursWithMainColours) {
+    CompatReader on(true);
+    WV_File d(on.host);
+    ASSERT_TRUE(on.fixtureRead(d, "wif_255_colors.wif")) << d.errorString;
+    EXPECT_EQ(endColors(d), (Ints{16, 199, 254}));
+    EXPECT_EQ(pickColors(d), (Ints{254, 99}));
+    EXPECT_EQ(d.palette->Item(200), (ColorData{200, 55, 120}));
+    EXPECT_EQ(d.palette->Item(256), (ColorData{160, 160, 164}));
+
+    CompatReader off(false);
+    WV_File strict(off.host);
+    ASSERT_TRUE(off.fixtureRead(strict, "wif_255_colors.wif"));
+    EXPECT_EQ(endColors(strict), (Ints{16, 13, 254}));  // [WARP] Color not read
+    EXPECT_EQ(pickColors(strict), (Ints{8, 99}));
+}
+
+TEST(WifCompatReader, HandWrittenFileWithStrayCommasAndLosses) {
+    CompatReader on(true);
+    WV_File d(on.host);
+    ASSERT_TRUE(on.fixtureRead(d, "wif_stray_commas.wif")) << d.errorString;
+    EXPECT_EQ(d.numHarness, 6);  // raised to shaft 6 of end 3 and treadle 2
+    EXPECT_EQ(shafts(d), (Ints{1, 2, 6, 0}));
+    EXPECT_EQ(d.tieUp->Item(1).treadle, 0x3);
+    EXPECT_EQ(d.tieUp->Item(2).treadle, 0x20);
+    EXPECT_EQ(d.tieUp->Item(3).treadle, 0x4);
+    EXPECT_EQ(lifts(d), (Ints{0x3, 0x20, 0x7, 0}));
+    EXPECT_EQ(endColors(d), (Ints{0, 1, 1, 1}));
+    EXPECT_EQ(pickColors(d), (Ints{0, 0, 0, 0}));
+    EXPECT_EQ(d.losses,
+              (std::vector<std::string>{"[TIEUP] 3=3,40: shafts above 32 dropped (40)",
+                                        "[THREADING] 3=6,3: end 3 on a second shaft (3) dropped",
+                                        "[THREADING] 4=40: shafts above 32 dropped (40)",
+                                        "[TREADLING] 4=70: treadles above 64 dropped (70)"}));
+
+    CompatReader off(false);
+    WV_File strict(off.host);
+    EXPECT_FALSE(off.fixtureRead(strict, "wif_stray_commas.wif"));
+    EXPECT_EQ(strict.errorString, "Incorrect WIF Version");
+}
+
+TEST(WifCompatReader, CountsAboveTheRecordAreLosses) {
+    CompatReader on(true);
+    WV_File d(on.host);
+    ASSERT_TRUE(on.textRead(d,
+                            "[WIF]\nVersion=1.1\n[CONTENTS]\nWeaving=1\n"
+                            "[WEAVING]\nShafts=40\nTreadles=80\n"))
+        << d.errorString;
+    EXPECT_EQ(d.numHarness, 32);
+    EXPECT_EQ(d.numTieUp, 64);
+    EXPECT_EQ(d.losses,
+              (std::vector<std::string>{"[WEAVING] Shafts=40: shafts above 32 dropped",
+                                        "[WEAVING] Treadles=80: treadles above 64 dropped"}));
+}
+
+// What still cannot be read is named by its section, key and value; the
+// standard's reader keeps its own message.
+TEST(WifCompatReader, FailuresNameSectionKeyAndValue) {
+    const std::string head =
+        "[WIF]\nVersion=1.1\nDate=April 20, 1997\n[CONTENTS]\nWeaving=1\n"
+        "Warp=1\nWeft=1\n";
+    const std::string counts =
+        "[WEAVING]\nShafts=4\nTreadles=2\n[WARP]\nThreads=1\n"
+        "[WEFT]\nThreads=1\n";
+    const std::string unknown = "Unknown error reading file";
+    const std::vector<std::tuple<std::string, std::string, std::string>> cases = {
+        {"[WIF]\nVersion=2.0\n", "[WIF] Version=2.0: Korvane reads WIF 1.x only",
+         "Incorrect WIF Version"},
+        {head + "Warp Colors=1\n" + counts + "[WARP COLORS]\n1=0\n",
+         "[WARP COLORS] 1=0: colour numbers start at 1", unknown},
+        {head + "Weft Colors=1\n" + counts + "[WEFT COLORS]\n1=red\n",
+         "[WEFT COLORS] 1=red: not a colour number", unknown},
+        {head + counts + "[TREADLING]\n1=1\n",
+         "[TREADLING] 1=1: treadles need a tie-up, and [CONTENTS] marks none", unknown},
+        {head + "TieUp=1\n" + counts + "[TREADLING]\n1=0\n",
+         "[TREADLING] 1=0: treadle numbers start at 1", unknown},
+        {head + "[WEAVING]\nShafts=four\n", "[WEAVING] Shafts=four: not a number", unknown},
+        {head + "[WEAVING]\nShafts=4\nTreadles=2\n", "[WARP] Threads: missing", unknown},
+        {head + counts + "[THREADING]\n1=-1\n", "[THREADING] 1=-1: shaft numbers start at 1",
+         unknown},
+        {head + "[WEAVING]\nShafts=4\nTreadles=0\n[WARP]\nThreads=1\nColor=0\n[WEFT]\nThreads=0\n",
+         "[WARP] Color=0: colour numbers start at 1", ""},
+    };
+    for (const auto& [file, compatMessage, strictMessage] : cases) {
+        CompatReader on(true);
+        WV_File d(on.host);
+        EXPECT_FALSE(on.textRead(d, file)) << file;
+        EXPECT_EQ(d.errorNumber, 32768);
+        EXPECT_EQ(d.errorString, compatMessage);
+        CompatReader off(false);
+        WV_File strict(off.host);
+        const bool read = off.textRead(strict, file);
+        EXPECT_EQ(read, strictMessage.empty()) << file;
+        if (!read) {
+            EXPECT_EQ(strict.errorString, strictMessage);
+        }
+    }
+}
+
+// A lone CR stays in a value of a file with LF line ends; NULs end it.
+TEST(WifCompatReader, LoneCrAndNulInTexts) {
+    for (bool compat : {false, true}) {
+        CompatReader r(compat);
+        WV_File d(r.host);
+        ASSERT_TRUE(r.fixtureRead(d, "wif_lone_cr_nul.wif")) << d.errorString;
+        EXPECT_EQ(d.description, "Rose\rpath");
+        EXPECT_EQ(d.notes, "one\rtwo\r\nthree\r\n");
+    }
+}
+
+// Counts above 32,767 are refused before any entry is read.
+TEST(WifCompatReader, CountAbove32767RefusedBeforeEntries) {
+    CompatReader off(false);
+    WV_File strict(off.host);
+    EXPECT_FALSE(off.fixtureRead(strict, "wif_weft_32768.wif"));
+    EXPECT_EQ(strict.errorString, "Unknown error reading file");
+    CompatReader on(true);
+    WV_File d(on.host);
+    EXPECT_FALSE(on.fixtureRead(d, "wif_weft_32768.wif"));
+    EXPECT_EQ(d.errorString, "[WEFT] Threads=32768: Korvane reads at most 32767 picks");
+}
+
+// A .WIFW file is a WIF file of another program, read as such whatever the
+// option says.
+TEST(WifCompatReader, WifwFilesAreReadAsWif) {
+    const InputFormat* wifw = FindInputFormat("wifw");
+    ASSERT_NE(wifw, nullptr);
+    EXPECT_STREQ(wifw->imageKey, "WIF");
+    CompatReader off(false);
+    const std::string path = off.dir.file("lib.WIFW");
+    writeFile(path, readFile(fixture("wif_draft_library.wif")));
+    WV_File d(off.host);
+    ASSERT_TRUE(wifw->read(d, path)) << d.errorString;
+    EXPECT_EQ(endColors(d), (Ints{1, 1, 2, 1}));
+}
