@@ -6,6 +6,7 @@
 #include <random>
 #include <tuple>
 
+#include "formats/draft_io.h"
 #include "formats/format_table.h"
 #include "model/draft.h"
 #include "platform/ini_file.h"
@@ -216,16 +217,25 @@ TEST(WifCompatReader, CountAbove32767RefusedBeforeEntries) {
     EXPECT_EQ(d.errorString, "[WEFT] Threads=32768: Korvane reads at most 32767 picks");
 }
 
-// A .WIFW file is a WIF file of another program, read as such whatever the
-// option says.
-TEST(WifCompatReader, WifwFilesAreReadAsWif) {
+// A .WIFW file is a WIF file of another program: taken only with the option
+// on (with it off it is an unknown extension, as before), and then read as WIF.
+TEST(WifCompatReader, WifwFilesAreReadAsWifWithTheOptionOn) {
     const InputFormat* wifw = FindInputFormat("wifw");
     ASSERT_NE(wifw, nullptr);
     EXPECT_STREQ(wifw->imageKey, "WIF");
+    Options options;
+    EXPECT_EQ(FindInputFormat("WIFW", options), nullptr);
+    options.WifReadCompat = true;
+    EXPECT_EQ(FindInputFormat("WIFW", options), wifw);
+
     CompatReader off(false);
     const std::string path = off.dir.file("lib.WIFW");
     writeFile(path, readFile(fixture("wif_draft_library.wif")));
-    WV_File d(off.host);
-    ASSERT_TRUE(wifw->read(d, path)) << d.errorString;
+    WV_File refused(off.host);
+    EXPECT_FALSE(ReadDraft(refused, path));
+    EXPECT_EQ(refused.errorString, "LIB.WIFW is not a supported file format.");
+    CompatReader on(true);
+    WV_File d(on.host);
+    ASSERT_TRUE(ReadDraft(d, path)) << d.errorString;
     EXPECT_EQ(endColors(d), (Ints{1, 1, 2, 1}));
 }

@@ -117,7 +117,7 @@ std::optional<bool> readPWV(Conversion& c, WV_File& draft, const std::string& in
 // companion dialog.
 std::optional<bool> readInput(Conversion& c, WV_File& draft, const std::string& input,
                               const std::string& ext) {
-    const InputFormat* format = FindInputFormat(ext);
+    const InputFormat* format = FindInputFormat(ext, c.host.options);
     if (!format) {
         draft.setError(kErrGeneral, UnsupportedFormatText(input));
         return false;

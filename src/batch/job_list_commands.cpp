@@ -36,8 +36,8 @@ bool AddFile(JobList& list, const std::string& path, const Options& options, Que
     const std::string full = AbsolutePath(path);
     if (!list.empty() && list.findSubItem(full) != 0) return false;
 
-    const std::string imageKey = ImageKeyOfExtension(GetFileExt(full));
-    if (imageKey.empty()) {
+    const InputFormat* format = FindInputFormat(GetFileExt(full), options);
+    if (!format) {
         MessageBox box;
         box.text = UnsupportedFormatText(full);
         box.title = "Unrecognized File Format";
@@ -49,7 +49,7 @@ bool AddFile(JobList& list, const std::string& path, const Options& options, Que
 
     JobEntry entry;
     entry.text = GetFileName(full);
-    entry.imageKey = imageKey;
+    entry.imageKey = format->imageKey;
     entry.fullPath = full;
     entry.format = FormatName(options.DefOutFormat);
     entry.destination = options.DefOutPath.empty() ? GetFilePath(full) : options.DefOutPath;

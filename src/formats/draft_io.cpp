@@ -9,7 +9,7 @@
 namespace korvane {
 
 bool ReadDraft(WV_File& draft, const std::string& path, bool withCompanions) {
-    const InputFormat* format = FindInputFormat(GetFileExt(path));
+    const InputFormat* format = FindInputFormat(GetFileExt(path), draft.host().options);
     if (!format) {
         draft.setError(kErrGeneral, UnsupportedFormatText(path));
         return false;

@@ -1,5 +1,7 @@
 #include "formats/format_table.h"
 
+#include <string_view>
+
 #include "formats/wif/wif_reader.h"
 #include "model/draft.h"
 #include "platform/dir_search.h"
@@ -102,6 +104,12 @@ const InputFormat* FindInputFormat(const std::string& ext) {
     for (const InputFormat& t : kInputFormats)
         if (upper == t.ext) return &t;
     return nullptr;
+}
+
+const InputFormat* FindInputFormat(const std::string& ext, const Options& options) {
+    const InputFormat* t = FindInputFormat(ext);
+    if (t && std::string_view(t->ext) == "WIFW" && !options.WifReadCompat) return nullptr;
+    return t;
 }
 
 std::optional<InputKind> InputKindOfExtension(const std::string& ext) {

@@ -13,6 +13,7 @@
 namespace korvane {
 
 class WV_File;
+struct Options;
 
 enum OutputFormatCode : int16_t {
     kFormatDES = 0,
@@ -62,6 +63,9 @@ struct InputFormat {
 const std::vector<InputFormat>& InputFormats();
 // The input type of an extension in any letter case, or nothing.
 const InputFormat* FindInputFormat(const std::string& ext);
+// The same among the types the options let in: a .WIFW file only with
+// WifReadCompat (reading WIF from other programs) on.
+const InputFormat* FindInputFormat(const std::string& ext, const Options& options);
 std::optional<InputKind> InputKindOfExtension(const std::string& ext);
 // The job list's picture key of an input extension ("WV1" for WV), "" if unsupported.
 std::string ImageKeyOfExtension(const std::string& ext);
