@@ -14,18 +14,25 @@ enum class Down : uint8_t { None, WarpStrip, Shafts, Picks };
 struct Column {
     Across part = Across::None;
     AxisSpan::Hit hit;
+    // The end under a column of the drawdown, looked up once for every row.
+    int shaft = 0;
+    Rgb color;
 };
 
 Rgb lineColor(GridLine a, GridLine b) {
     return (a == GridLine::Heavy || b == GridLine::Heavy) ? pic::kHeavyLine : pic::kLightLine;
 }
 
-std::vector<Column> columnsOf(const DraftLayout& l, int heavyEvery) {
+std::vector<Column> columnsOf(const DraftView& view, const DraftLayout& l, int heavyEvery) {
     std::vector<Column> columns(static_cast<size_t>(l.width));
     for (int x = 0; x < l.width; ++x) {
         Column& c = columns[static_cast<size_t>(x)];
         if ((c.hit = l.ends.at(x, heavyEvery)).inside) {
             c.part = Across::Ends;
+            if (c.hit.cell >= 0 && c.hit.cell < view.ends()) {
+                c.shaft = view.endShaft(c.hit.cell);
+                c.color = view.endColor(c.hit.cell);
+            }
         } else if ((c.hit = l.rightColumns.at(x, heavyEvery)).inside) {
             c.part = Across::Right;
         } else if ((c.hit = l.weftStrip.at(x, heavyEvery)).inside) {
@@ -57,7 +64,7 @@ class RowPainter {
 
     void warpStrip(GridLine line) {
         paint(Down::WarpStrip, line, [&](const Column& c) -> Rgb {
-            return c.hit.cell < view_.ends() ? view_.endColor(c.hit.cell) : pic::kNoThread;
+            return c.hit.cell < view_.ends() ? c.color : pic::kNoThread;
         });
     }
 
@@ -65,7 +72,7 @@ class RowPainter {
         paint(Down::Shafts, line, [&](const Column& c) -> Rgb {
             if (c.part == Across::Ends) {
                 if (c.hit.cell >= view_.ends()) return pic::kNoThread;
-                return view_.endShaft(c.hit.cell) == shaft + 1 ? pic::kMark : pic::kEmptyCell;
+                return c.shaft == shaft + 1 ? pic::kMark : pic::kEmptyCell;
             }
             if (c.hit.cell >= view_.rightColumns()) return pic::kNoThread;
             return view_.tied(c.hit.cell, shaft) ? pic::kMark : pic::kEmptyCell;
@@ -87,9 +94,8 @@ class RowPainter {
                 return ((pressed >> c.hit.cell) & 1u) ? pic::kMark : pic::kEmptyCell;
             }
             if (c.hit.cell >= view_.ends()) return pic::kNoThread;
-            const int shaft = view_.endShaft(c.hit.cell);
-            const bool up = shaft != 0 && ((lift >> (shaft - 1)) & 1u);
-            return up ? view_.endColor(c.hit.cell) : weft;
+            const bool up = c.shaft != 0 && ((lift >> (c.shaft - 1)) & 1u);
+            return up ? c.color : weft;
         });
     }
 
@@ -140,7 +146,7 @@ RgbImage RenderDraft(const WV_File& draft, const RenderOptions& options) {
 
 void DrawDraft(RgbImage& image, int x0, const DraftView& view, const DraftLayout& layout,
                int heavyEvery) {
-    const std::vector<Column> columns = columnsOf(layout, heavyEvery);
+    const std::vector<Column> columns = columnsOf(view, layout, heavyEvery);
     for (int y = 0; y < layout.height; ++y) {
         RowPainter row(view, columns, &image.pixels[image.offset(x0, y)]);
         AxisSpan::Hit hit;
