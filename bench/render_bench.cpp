@@ -1,0 +1,67 @@
+// The picture of the largest draft a .WV file holds (32,767 ends and picks)
+// fitted into a preview, beside the time it takes to read that draft.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "model/draft.h"
+#include "render/draft_renderer.h"
+
+using namespace korvane;
+
+namespace {
+
+constexpr int kLargest = 32767;
+
+void makeLargest(WV_File& d) {
+    d.numWarp = d.numWeft = kLargest;
+    d.numHarness = 8;
+    d.numTieUp = 8;
+    d.warp.emplace();
+    d.weft.emplace();
+    d.warp->reserve(kLargest);
+    d.weft->reserve(kLargest);
+    d.hasTieUp = true;
+    d.tieUp.emplace();
+    // An 8-shaft 4/4 twill: treadle t lifts shafts t to t + 3, round the eight.
+    for (int t = 0; t < 8; ++t) {
+        uint32_t ties = 0;
+        for (int k = 0; k < 4; ++k) ties |= 1u << ((t + k) % 8);
+        d.tieUp->Item(t + 1).treadle = static_cast<int32_t>(ties);
+    }
+    for (int i = 0; i < kLargest; ++i) {
+        d.warp->Add(static_cast<uint8_t>(i % 8 + 1), static_cast<uint8_t>(i / 64 % 16));
+        d.weft->Add(d.tieUp->Item(i % 8 + 1).treadle, static_cast<uint8_t>(i / 48 % 16));
+    }
+}
+
+void BM_RenderLargestToPreview(benchmark::State& state) {
+    WV_File d;
+    makeLargest(d);
+    RenderOptions options;
+    options.maxWidth = options.maxHeight = static_cast<int>(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(RenderDraft(d, options).pixels.data());
+}
+
+void BM_ReadLargestWV(benchmark::State& state) {
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "korvane_bench_largest.wv").string();
+    {
+        WV_File d;
+        makeLargest(d);
+        if (!d.saveWV1(path)) state.SkipWithError("could not write the draft");
+    }
+    for (auto _ : state) {
+        WV_File r;
+        benchmark::DoNotOptimize(r.loadWV1(path));
+    }
+    std::remove(path.c_str());
+}
+
+}  // namespace
+
+BENCHMARK(BM_RenderLargestToPreview)->Arg(1024)->Arg(2048)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadLargestWV)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,17 @@
+#pragma once
+// Pictures written as 8-bit RGB PNG files.
+
+#include <string>
+
+#include "render/rgb_image.h"
+
+namespace korvane {
+
+// The PNG file of image, as bytes; empty when libpng refused it.
+std::string EncodePng(const RgbImage& image);
+
+// Writes image to path safely (a failed write leaves no partial file and an
+// earlier file untouched). Returns "" on success, else the reason.
+std::string WritePng(const RgbImage& image, const std::string& path);
+
+}  // namespace korvane

@@ -1,0 +1,174 @@
+// korvane-convert's pictures: the PNG written and read back, the preview and
+// compare commands with their messages and exit statuses.
+
+#include "cli/preview_command.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <sstream>
+
+#include "cli/png_output.h"
+#include "formats/draft_io.h"
+#include "formats/format_table.h"
+#include "render/draft_compare.h"
+#include "render/draft_renderer.h"
+#include "support/test_support.h"
+
+using namespace korvane;
+using namespace korvane::test;
+
+namespace {
+
+// Reads a PNG file with libpng as 8-bit RGB; width 0 when it is no PNG.
+RgbImage readPng(const std::string& path) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, path.c_str())) return {};
+    png.format = PNG_FORMAT_RGB;
+    RgbImage image(static_cast<int>(png.width), static_cast<int>(png.height), Rgb{});
+    if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) return {};
+    return image;
+}
+
+struct Outcome {
+    int status = 0;
+    std::string out, err;
+};
+
+Outcome preview(const std::string& output, const std::string& file, CliSettings settings = {}) {
+    std::ostringstream out, err;
+    PreviewRequest request;
+    request.output = output;
+    const int status = PreviewCommand(request, file, settings, out, err);
+    return Outcome{status, out.str(), err.str()};
+}
+
+Outcome compare(const std::string& a, const std::string& b, const std::string& output) {
+    std::ostringstream out, err;
+    PreviewRequest request;
+    request.output = output;
+    const int status = CompareCommand(request, a, b, {}, out, err);
+    return Outcome{status, out.str(), err.str()};
+}
+
+}  // namespace
+
+TEST(PngOutput, WrittenPictureReadsBackPixelForPixel) {
+    TempDir dir;
+    // Odd sizes and every channel distinct, so a swapped channel or a row
+    // stride error shows.
+    RgbImage image(7, 3, Rgb{1, 2, 3});
+    image.set(0, 0, Rgb{255, 0, 0});
+    image.set(6, 2, Rgb{0, 0, 255});
+    image.set(3, 1, Rgb{10, 200, 30});
+    ASSERT_EQ(WritePng(image, dir.file("p.png")), "");
+    const RgbImage back = readPng(dir.file("p.png"));
+    EXPECT_EQ(back.width, 7);
+    EXPECT_EQ(back.height, 3);
+    EXPECT_EQ(back.pixels, image.pixels);
+}
+
+TEST(PngOutput, FailedWriteSaysWhyAndLeavesNoFile) {
+    TempDir dir;
+    const RgbImage image(2, 2, Rgb{});
+    writeFile(dir.file("plain"), "x");
+    EXPECT_EQ(WritePng(image, dir.file("plain/p.png")), "Path not found");
+    EXPECT_EQ(WritePng(image, "/dev/full"), "Disk full");
+    EXPECT_EQ(WritePng(RgbImage{}, dir.file("empty.png")),
+              "the picture could not be encoded as PNG");
+    EXPECT_FALSE(fileExists(dir.file("empty.png")));
+}
+
+TEST(PreviewCommand, WritesTheDraftsPicture) {
+    TempDir dir;
+    const Outcome run = preview(dir.file("twill.png"), fixture("render_twill.wif"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, fixture("render_twill.wif") + " -> " + dir.file("twill.png") + "\n");
+    EXPECT_EQ(run.err, "");
+    WV_File d;
+    ASSERT_TRUE(ReadDraft(d, fixture("render_twill.wif")));
+    const RgbImage expected = RenderDraft(d);
+    const RgbImage back = readPng(dir.file("twill.png"));
+    EXPECT_EQ(back.width, expected.width);
+    EXPECT_EQ(back.height, expected.height);
+    EXPECT_TRUE(back.pixels == expected.pixels);
+}
+
+TEST(PreviewCommand, ChoosesTheDraftOfADesFile) {
+    TempDir dir;
+    CliSettings second;
+    second.draft = 2;
+    CliSettings third;
+    third.draft = 3;
+    ASSERT_EQ(preview(dir.file("2.png"), fixture("des_three_drafts.des"), second).status, 0);
+    ASSERT_EQ(preview(dir.file("3.png"), fixture("des_three_drafts.des"), third).status, 0);
+    // Draft 3 is a lift plan on 12 shafts, draft 2 has 2 ends: other pictures.
+    EXPECT_NE(readPng(dir.file("2.png")).pixels, readPng(dir.file("3.png")).pixels);
+
+    // Without --draft the drafts are listed and nothing is written.
+    const Outcome run = preview(dir.file("none.png"), fixture("des_three_drafts.des"));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("the file holds 3 drafts; choose one with --draft N"), std::string::npos)
+        << run.err;
+    EXPECT_FALSE(fileExists(dir.file("none.png")));
+}
+
+TEST(PreviewCommand, FailuresNameTheFile) {
+    TempDir dir;
+    writeFile(dir.file("plain"), "x");
+    writeFile(dir.file("notes.txt"), "x");
+    writeFile(dir.file("short.wv"), "WV");
+    const std::string twill = fixture("render_twill.wif");
+    struct Case {
+        std::string output, input, message;
+    } cases[] = {
+        {dir.file("a.png"), dir.file("missing.wv"),
+         dir.file("missing.wv") + ": MISSING.WV could not be opened.\n"},
+        {dir.file("a.png"), dir.file("short.wv"), dir.file("short.wv") + ": Not a valid WV file\n"},
+        {dir.file("a.png"), dir.file("notes.txt"),
+         dir.file("notes.txt") + ": " + UnsupportedFormatText(dir.file("notes.txt")) + "\n"},
+        {dir.file("plain/a.png"), twill, dir.file("plain/a.png") + ": Path not found\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = preview(c.output, c.input);
+        EXPECT_EQ(run.status, 1) << c.input;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, c.message);
+    }
+    EXPECT_FALSE(fileExists(dir.file("a.png")));
+}
+
+TEST(CompareCommand, WritesThreePanelsAndSaysWhetherTheClothDiffers) {
+    TempDir dir;
+    // The twill through .WV and back is the same cloth; with one end moved
+    // to another shaft it is not.
+    WV_File d;
+    ASSERT_TRUE(ReadDraft(d, fixture("render_twill.wif")));
+    ASSERT_TRUE(d.saveWV1(dir.file("same.wv")));
+    d.warp->Item(1).harness = 2;
+    ASSERT_TRUE(d.saveWV1(dir.file("moved.wv")));
+
+    const std::string twill = fixture("render_twill.wif");
+    Outcome run = compare(twill, dir.file("same.wv"), dir.file("same.png"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, twill + ", " + dir.file("same.wv") + " -> " + dir.file("same.png") +
+                           ": the cloth is the same\n");
+    run = compare(twill, dir.file("moved.wv"), dir.file("moved.png"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find(": the cloth differs (marked red)\n"), std::string::npos) << run.out;
+
+    WV_File a, b;
+    ASSERT_TRUE(ReadDraft(a, twill));
+    ASSERT_TRUE(ReadDraft(b, dir.file("moved.wv")));
+    const Comparison expected = RenderComparison(a, b);
+    const RgbImage back = readPng(dir.file("moved.png"));
+    EXPECT_EQ(back.width, expected.image.width);
+    EXPECT_TRUE(back.pixels == expected.image.pixels);
+
+    // A failing second input is named; no picture is written.
+    run = compare(twill, dir.file("gone.wif"), dir.file("gone.png"));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, dir.file("gone.wif") + ": " + "GONE.WIF could not be opened.\n");
+    EXPECT_FALSE(fileExists(dir.file("gone.png")));
+}
