@@ -39,12 +39,11 @@ TEST(DtxReader, TreadledDraftWithCompoundPicksPaletteAndNotes) {
     EXPECT_EQ(d.numHarness, 4);
     EXPECT_EQ(shaftsOf(d), (Ints{1, 2, 3, 4, 1, 2, 3, 4}));
     EXPECT_EQ(endColorsOf(d), (Ints{2, 2, 3, 3, 2, 2, 3, 3}));
-    // The bottom row of the tie-up is shaft 1; treadle 5 ties shafts 1 and 3.
-    ASSERT_TRUE(d.hasTieUp);
-    EXPECT_EQ(d.numTieUp, 6);
-    EXPECT_EQ(tieUpOf(d, 7), (Masks{1, 2, 4, 8, 5, 10, 0}));
+    // The bottom row of the tie-up is shaft 1: treadle 5 ties shafts 1 and 3.
     // "1, 6" "5" "1, 2, 4" "1,3,4" "2, 3, 4" "0" and, across a line break, "1,0,4".
     EXPECT_EQ(liftsOf(d), (Masks{11, 5, 11, 13, 14, 0, 9}));
+    // Picks on several treadles: a lift plan, so no writer loses them.
+    EXPECT_FALSE(d.hasTieUp);
     EXPECT_EQ(pickColorsOf(d), (Ints{4, 5, 4, 5, 4, 5, 4}));
 
     ASSERT_TRUE(d.hasColorPalette);
@@ -56,7 +55,9 @@ TEST(DtxReader, TreadledDraftWithCompoundPicksPaletteAndNotes) {
     EXPECT_EQ(d.description, "two color twill.wif");
     EXPECT_TRUE(d.hasNotes);
     EXPECT_EQ(d.notes, "First line of notes\r\n\r\nAfter a blank line");
-    EXPECT_EQ(d.losses, (Lines{"thread spacing: not kept"}));
+    EXPECT_EQ(d.losses, (Lines{"picks no single treadle weaves, read as a lift plan without the "
+                               "tie-up: 5 picks, the first pick 1",
+                               "thread spacing: not kept"}));
     EXPECT_EQ(status.shown.front(),
               "Reading Weaving Information (dtx_treadled.dtx) -- Converting DTX_TREADLED.DTX");
     EXPECT_EQ(status.shown.back(), "Converting DTX_TREADLED.DTX");
@@ -103,14 +104,15 @@ TEST(DtxReader, WhatTheRecordCannotHoldIsReadAsFarAsItGoes) {
 }
 
 TEST(DtxReader, TreadlesAbove64AndPalettesAbove256AreCut) {
-    // 70 treadles, treadle 70 tied to shaft 2; 300 colours, pick 1 in colour 299.
-    std::string text = "@@StartDTX\n@@Threading\n1 2\n@@Tieup\n" + std::string(69, '0') + "1\n1" +
+    // 70 treadles, treadles 2 and 70 tied to shaft 2; 300 colours, pick 1 in colour 299.
+    std::string text = "@@StartDTX\n@@Threading\n1 2\n@@Tieup\n01" + std::string(67, '0') + "1\n1" +
                        std::string(69, '0') + "\n@@Treadling\n70 1\n@@Color Palet\n";
     for (int c = 0; c < 300; ++c) text += std::to_string(c % 256) + ",0,0\n";
     text += "@@Weft Colors\n299 3\n@@EndDTX\n";
     Loaded l(text);
     ASSERT_TRUE(l.ok) << l.draft.errorString;
     EXPECT_EQ(l.draft.numTieUp, 64);
+    EXPECT_EQ(tieUpOf(l.draft, 3), (Masks{1, 2, 0}));
     EXPECT_EQ(liftsOf(l.draft), (Masks{2, 1}));
     EXPECT_EQ(pickColorsOf(l.draft), (Ints{255, 3}));
     EXPECT_EQ(l.draft.losses,
@@ -133,11 +135,22 @@ TEST(DtxReader, TreadlingWinsOverALiftPlanThatDiffers) {
               (Lines{"[Liftplan] lifts other shafts than the treadling: the treadling is read"}));
 }
 
-TEST(DtxReader, SinkingTieUpInvertsTheTieUpAndPicksWithoutATreadle) {
-    Loaded l("@@StartDTX\n@@Info\n%%shafts 3\n@@Tieup\n%%sinking\n01\n10\n@@Treadling\n1 0 1,2\n");
-    ASSERT_TRUE(l.ok) << l.draft.errorString;
-    EXPECT_EQ(tieUpOf(l.draft, 2), (Masks{6, 5}));
-    EXPECT_EQ(liftsOf(l.draft), (Masks{6, 7, 4}));
+TEST(DtxReader, SinkingTieUpIsInvertedAndAPickWithoutATreadleLiftsEveryShaft) {
+    const std::string sinking = "@@StartDTX\n@@Info\n%%shafts 3\n@@Tieup\n%%sinking\n01\n10\n";
+    Loaded single(sinking + "@@Treadling\n1 2\n");
+    ASSERT_TRUE(single.ok) << single.draft.errorString;
+    ASSERT_TRUE(single.draft.hasTieUp);
+    EXPECT_EQ(tieUpOf(single.draft, 2), (Masks{6, 5}));
+    EXPECT_EQ(liftsOf(single.draft), (Masks{6, 5}));
+
+    Loaded none(sinking + "@@Treadling\n1 0\n");
+    ASSERT_TRUE(none.ok) << none.draft.errorString;
+    EXPECT_EQ(liftsOf(none.draft), (Masks{6, 7}));
+    EXPECT_FALSE(none.draft.hasTieUp);
+    EXPECT_EQ(none.draft.losses,
+              (Lines{"sinking shed: read as the shafts lifted (the shafts not sunk)",
+                     "picks no single treadle weaves, read as a lift plan without the tie-up: "
+                     "pick 2"}));
 }
 
 TEST(DtxReader, DamagedFilesAreRefusedWithTheirMessage) {

@@ -96,17 +96,19 @@ TEST(WpoReader, SeveralTreadlesPerPickOnASinkingShedOf17Shafts) {
     WV_File d;
     ASSERT_TRUE(loadWPO(d, fixture("wpo_v7_several_sinking.wpo"))) << d.errorString;
     EXPECT_EQ(d.numHarness, 17);
-    EXPECT_EQ(d.numTieUp, 10);
     const int32_t all = 0x1FFFF;
     // Treadle 1 sinks 33 30 00 (shafts 1, 2, 5, 6, 13, 14); treadle 2 sinks
     // shaft 17 (bit 17 of 00 00 03 is past the 17 shafts and ignored).
-    EXPECT_EQ(tieUpOf(d, 3), (Masks{all & ~0x3033, all & ~0x10000, all & ~4}));
     // Pick 1 presses treadle 1, pick 2 treadles 2 and 10, pick 3 none.
     EXPECT_EQ(liftsOf(d), (Masks{all & ~0x3033, all & ~0x10200, all}));
     EXPECT_EQ(pickColorsOf(d), (Ints{0, 1, 0}));
     EXPECT_EQ(d.warp->Count(), 17);
     EXPECT_FALSE(d.hasNotes);
-    EXPECT_EQ(d.losses, (Lines{"sinking shed: read as the shafts lifted (the shafts not sunk)"}));
+    EXPECT_FALSE(d.hasTieUp);
+    EXPECT_EQ(d.losses,
+              (Lines{"sinking shed: read as the shafts lifted (the shafts not sunk)",
+                     "picks no single treadle weaves, read as a lift plan without the tie-up: 2 "
+                     "picks, the first pick 2"}));
 }
 
 TEST(WpoReader, ShaftsAbove32AndTreadlesAbove64) {
@@ -114,14 +116,15 @@ TEST(WpoReader, ShaftsAbove32AndTreadlesAbove64) {
     ASSERT_TRUE(loadWPO(d, fixture("wpo_limits.wpo"))) << d.errorString;
     EXPECT_EQ(d.numHarness, 32);
     EXPECT_EQ(shaftsOf(d), (Ints{1, 0, 0}));
-    EXPECT_EQ(d.numTieUp, 64);
-    EXPECT_EQ(d.tieUp->Item(1).treadle, 1);  // shaft 35 dropped
-    // Treadle 70 lifts shaft 2: the lifts come from the whole tie-up.
+    // Treadle 1 lifts shafts 1 and 35, treadle 70 shaft 2: the lifts come
+    // from the whole tie-up, which then weaves no pick of treadle 70.
     EXPECT_EQ(liftsOf(d), (Masks{1, 2}));
     EXPECT_EQ(d.losses,
               (Lines{"40 shafts: shafts above 32 dropped",
                      "a shaft above 32 dropped: 2 ends, the first end 2",
-                     "70 treadles: the tie-up of treadles above 64 dropped (the lifts are kept)"}));
+                     "70 treadles: the tie-up of treadles above 64 dropped (the lifts are kept)",
+                     "picks no single treadle weaves, read as a lift plan without the tie-up: "
+                     "pick 2"}));
 }
 
 TEST(WpoReader, EveryVersionReadsItsPaletteScale) {

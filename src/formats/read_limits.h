@@ -5,6 +5,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "model/draft.h"
 
 namespace korvane {
 
@@ -43,5 +46,12 @@ class LossTally {
     int64_t count_ = 0;
     int64_t first_ = 0;
 };
+
+// A treadled draft whose picks are not each woven by one treadle (several
+// treadles on a pick, no treadle on a sinking shed, a treadle past 64) keeps
+// its lifts as a lift plan: the record derives a treadling back from the
+// tie-up, one treadle a pick, and would lose those picks. Drops the tie-up
+// of `draft` in that case, with a loss line.
+void KeepTieUpOnlyIfItWeavesEveryPick(WV_File& draft);
 
 }  // namespace korvane

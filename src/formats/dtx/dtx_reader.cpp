@@ -145,6 +145,7 @@ bool loadDTX(WV_File& d, const std::string& strFName) {
         }
         if (sinking)
             d.losses.push_back("sinking shed: read as the shafts lifted (the shafts not sunk)");
+        KeepTieUpOnlyIfItWeavesEveryPick(d);
 
         d.host().ShowStatus("Reading Color Palette (" + name + ")");
         ReadColors(doc, d, fail);

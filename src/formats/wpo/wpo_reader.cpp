@@ -247,6 +247,7 @@ bool loadWPO(WV_File& d, const std::string& strFName) {
         }
         if (sinking)
             d.losses.push_back("sinking shed: read as the shafts lifted (the shafts not sunk)");
+        KeepTieUpOnlyIfItWeavesEveryPick(d);
 
         // No title is stored: the file name stands for it. Notes follow the
         // palette when their length fits the file.
