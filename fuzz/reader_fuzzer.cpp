@@ -1,5 +1,5 @@
 // libFuzzer target for one reader, chosen at build time by KORVANE_FUZZ_EXT
-// (WV, WIF, WIFW, DES, PWV, PWA, PWE, PCL, PTL). The input is written to a file of
+// (WV, WIF, WIFW, DES, PWV, PWA, PWE, PCL, PTL, DTX, WPO). The input is written to a file of
 // that extension and read; a draft that reads is then written in every output
 // format to /dev/null, so hostile drafts exercise the writers too.
 
@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <string>
 
+#include "formats/dtx/dtx_reader.h"
+#include "formats/wpo/wpo_reader.h"
 #include "model/draft.h"
 
 #ifndef KORVANE_FUZZ_EXT
@@ -44,6 +46,8 @@ bool read(WV_File& d, const std::string& path) {
     if (ext == "PWE") return d.loadPAT5("", path, "", "");
     if (ext == "PCL") return d.loadPAT5("", "", path, "");
     if (ext == "PTL") return d.loadPAT5("", "", "", path);
+    if (ext == "DTX") return loadDTX(d, path);
+    if (ext == "WPO") return loadWPO(d, path);
     return false;
 }
 

@@ -10,7 +10,7 @@ seconds=${1:-60}
 build=${KORVANE_FUZZ_BUILD:-build-fuzz}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(wv wif wifw des pwv pwa pwe pcl ptl)
+[ ${#targets[@]} -eq 0 ] && targets=(wv wif wifw des pwv pwa pwe pcl ptl dtx wpo)
 
 scripts/setup.sh clang libclang-rt-14-dev >&2
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DKORVANE_FUZZ=ON -DBUILD_TESTING=OFF \

@@ -84,8 +84,9 @@ TEST(FormatTable, NamesAndCodes) {
 
 TEST(FormatTable, InputExtensionsInAnyCase) {
     const std::pair<const char*, const char*> keys[] = {
-        {"wv", "WV1"},  {"WIF", "WIF"}, {"Pwv", "PWV"}, {"pwa", "PWA"}, {"PWE", "PWE"},
-        {"des", "DES"}, {"PCL", ""},    {"PTL", ""},    {"TXT", ""},
+        {"wv", "WV1"},  {"WIF", "WIF"}, {"Pwv", "PWV"}, {"pwa", "PWA"},
+        {"PWE", "PWE"}, {"des", "DES"}, {"dtx", "DTX"}, {"Wpo", "WPO"},
+        {"PCL", ""},    {"PTL", ""},    {"TXT", ""},
     };
     for (const auto& [ext, key] : keys) {
         EXPECT_EQ(ImageKeyOfExtension(ext), key) << ext;
@@ -93,6 +94,6 @@ TEST(FormatTable, InputExtensionsInAnyCase) {
     }
     EXPECT_STREQ(kAddFileDefaultExt, "WV");
     EXPECT_EQ(std::string(kAddFileFilter)
-                  .rfind("All Weaving Files|*.DES;*.PWA;*.PWE;*.PWV;*.WIF;*.WV|", 0),
+                  .rfind("All Weaving Files|*.DES;*.PWA;*.PWE;*.PWV;*.WIF;*.WV;*.DTX;*.WPO|", 0),
               0u);
 }

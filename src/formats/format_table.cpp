@@ -2,7 +2,9 @@
 
 #include <string_view>
 
+#include "formats/dtx/dtx_reader.h"
 #include "formats/wif/wif_reader.h"
+#include "formats/wpo/wpo_reader.h"
 #include "model/draft.h"
 #include "platform/dir_search.h"
 #include "platform/path_helpers.h"
@@ -40,6 +42,8 @@ const std::vector<InputFormat> kInputFormats = {
     {"PWA", "PWA", InputKind::PWA, Companions::Pat5, nullptr},
     {"PWE", "PWE", InputKind::PWE, Companions::Pat5, nullptr},
     {"DES", "DES", InputKind::DES, Companions::None, &readDES},
+    {"DTX", "DTX", InputKind::DTX, Companions::None, &loadDTX},
+    {"WPO", "WPO", InputKind::WPO, Companions::None, &loadWPO},
 };
 
 // Indexed by output format code.
@@ -56,9 +60,10 @@ const std::vector<OutputFile> kNoOutputFiles;
 }  // namespace
 
 const char* const kAddFileFilter =
-    "All Weaving Files|*.DES;*.PWA;*.PWE;*.PWV;*.WIF;*.WV|Fiberworks 3.x Files "
+    "All Weaving Files|*.DES;*.PWA;*.PWE;*.PWV;*.WIF;*.WV;*.DTX;*.WPO|Fiberworks 3.x Files "
     "(*.DES)|*.DES|Patternland 5.x Files (*.PWV;*.PWA;*.PWE)|*.PWV;*.PWA;*.PWE|Korvane 1.0 "
-    "Files (*.WV)|*.WV|WIF 1.1 Files (*.WIF)|*.WIF|All Files (*.*)|*.*";
+    "Files (*.WV)|*.WV|WIF 1.1 Files (*.WIF)|*.WIF|Fiberworks PCW 4.x Files (*.DTX)|*.DTX|"
+    "WeavePoint Files (*.WPO)|*.WPO|All Files (*.*)|*.*";
 const char* const kAddFileDefaultExt = "WV";
 
 std::string FormatName(int16_t code) {

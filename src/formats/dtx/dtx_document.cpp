@@ -1,0 +1,150 @@
+#include "formats/dtx/dtx_document.h"
+
+#include <algorithm>
+
+namespace korvane::dtx {
+
+namespace {
+
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+constexpr std::string_view kHeaderStart = "@@";
+constexpr std::string_view kMarkerStart = "%%";
+constexpr std::string_view kStartSection = "StartDTX";
+constexpr int64_t kSaturated = int64_t{1} << 40;
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+char lowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool isMarker(std::string_view line) {
+    return line.substr(0, kMarkerStart.size()) == kMarkerStart;
+}
+
+// Calls f(line) for each line; a line ends at CR LF, LF or a lone CR.
+template <typename F>
+void forEachLine(std::string_view text, F&& f) {
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            f(text.substr(start));
+            return;
+        }
+        f(text.substr(start, end - start));
+        start = end + 1;
+        if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
+    }
+}
+
+}  // namespace
+
+bool SameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return lowerAscii(x) == lowerAscii(y);
+           });
+}
+
+std::vector<std::string> Section::dataLines() const {
+    std::vector<std::string> data;
+    for (const std::string& line : lines)
+        if (!line.empty() && !isMarker(line)) data.push_back(line);
+    return data;
+}
+
+std::optional<std::string> Section::marker(std::string_view key) const {
+    for (const std::string& line : lines) {
+        if (!isMarker(line)) continue;
+        const std::string_view body = std::string_view(line).substr(kMarkerStart.size());
+        const size_t blank = std::min(body.find(' '), body.find('\t'));
+        const std::string_view name = body.substr(0, blank);
+        if (SameName(name, key))
+            return std::string(blank == std::string_view::npos ? "" : trim(body.substr(blank)));
+    }
+    return std::nullopt;
+}
+
+const Section* Document::find(std::string_view name, std::string_view otherName) const {
+    for (const Section& s : sections)
+        if (SameName(s.name, name) || (!otherName.empty() && SameName(s.name, otherName)))
+            return &s;
+    return nullptr;
+}
+
+Document ParseDocument(std::string_view text) {
+    if (text.substr(0, kUtf8Bom.size()) == kUtf8Bom) text.remove_prefix(kUtf8Bom.size());
+    Document doc;
+    bool seenLine = false;
+    Section* current = nullptr;
+    forEachLine(text, [&](std::string_view raw) {
+        const std::string_view line = trim(raw);
+        if (line.substr(0, kHeaderStart.size()) == kHeaderStart) {
+            const std::string_view name = trim(line.substr(kHeaderStart.size()));
+            if (!seenLine) doc.startsWithStartDtx = SameName(name, kStartSection);
+            seenLine = true;
+            const bool known =
+                std::any_of(doc.sections.begin(), doc.sections.end(),
+                            [&](const Section& s) { return SameName(s.name, name); });
+            if (known) {
+                doc.duplicates.emplace_back(name);
+                current = nullptr;
+            } else {
+                doc.sections.push_back(Section{std::string(name), {}});
+                current = &doc.sections.back();
+            }
+            return;
+        }
+        if (!line.empty()) seenLine = true;
+        if (current) current->lines.emplace_back(line);
+    });
+    return doc;
+}
+
+std::vector<std::string> ListTokens(const Section& section) {
+    std::string joined;
+    for (const std::string& line : section.dataLines()) {
+        joined += line;
+        joined += ' ';
+    }
+    std::vector<std::string> tokens;
+    std::string token;
+    bool afterComma = false;
+    for (char c : joined) {
+        if (isBlank(c)) {
+            if (afterComma) continue;
+            if (!token.empty()) tokens.push_back(std::move(token));
+            token.clear();
+            continue;
+        }
+        afterComma = (c == ',');
+        token += c;
+    }
+    if (!token.empty()) tokens.push_back(std::move(token));
+    return tokens;
+}
+
+std::optional<int64_t> ParseInteger(std::string_view text) {
+    bool negative = false;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty()) return std::nullopt;
+    int64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = std::min(value * 10 + (c - '0'), kSaturated);
+    }
+    return negative ? -value : value;
+}
+
+}  // namespace korvane::dtx

@@ -1,0 +1,51 @@
+#pragma once
+// A .dtx file split into its sections. The file is text: lines end in CR LF,
+// LF or CR; a line starting "@@" opens a section named by the rest of the
+// line; inside a section a line starting "%%" is a marker ("%%ends 12",
+// "%%%%sinking") and any other line is data. Every line is trimmed of blanks.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvane::dtx {
+
+struct Section {
+    std::string name;                // as written after "@@", trimmed
+    std::vector<std::string> lines;  // every line up to the next header, trimmed
+
+    // Lines that are neither blank nor markers.
+    std::vector<std::string> dataLines() const;
+    // The value of marker "%%key value" (key in any letter case), "" for a
+    // bare "%%key", nothing when the marker is absent.
+    std::optional<std::string> marker(std::string_view key) const;
+};
+
+struct Document {
+    // True when the first non-blank line opens the section "StartDTX".
+    bool startsWithStartDtx = false;
+    // The first section of each name, in file order.
+    std::vector<Section> sections;
+    // Names of sections met a second time (and ignored).
+    std::vector<std::string> duplicates;
+
+    // The section with one of the names (any letter case), or nullptr.
+    const Section* find(std::string_view name, std::string_view otherName = {}) const;
+};
+
+// Splits the bytes of a file; a UTF-8 byte-order mark is skipped.
+Document ParseDocument(std::string_view text);
+
+// The tokens of a list section: its data lines joined by a blank, blanks after
+// a comma removed, split on blanks. "1, 6  5" gives "1,6" and "5".
+std::vector<std::string> ListTokens(const Section& section);
+
+// A whole number with an optional sign; far too large values saturate.
+std::optional<int64_t> ParseInteger(std::string_view text);
+
+// Letter-case-blind comparison of ASCII names.
+bool SameName(std::string_view a, std::string_view b);
+
+}  // namespace korvane::dtx

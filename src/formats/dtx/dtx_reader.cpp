@@ -1,0 +1,174 @@
+// Reads a Fiberworks PCW 4.x .dtx draft (text; sections in dtx_document.h).
+// Sections used: Info (counts), Threading, Tieup, Treadling, Liftplan,
+// Color Palet, Warp Colors, Weft Colors, Description and Notes. Picks become
+// lift masks: through the tie-up for a treadled draft, straight from the
+// rows of a lift plan; a sinking shed is turned into lifts.
+
+#include "formats/dtx/dtx_reader.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "formats/dtx/dtx_colors.h"
+#include "formats/dtx/dtx_document.h"
+#include "formats/dtx/dtx_weaving.h"
+#include "formats/format_guard.h"
+#include "formats/read_limits.h"
+#include "model/error_codes.h"
+#include "platform/dir_search.h"
+#include "platform/input_file.h"
+#include "platform/path_helpers.h"
+
+namespace korvane {
+
+namespace {
+
+using namespace dtx;
+
+std::string readWholeFile(const std::string& path) {
+    InputFile in(path);
+    std::string bytes(static_cast<size_t>(in.length()), '\0');
+    in.read(reinterpret_cast<uint8_t*>(bytes.data()), bytes.size());
+    return bytes;
+}
+
+int64_t infoCount(const Document& doc, const char* key) {
+    const Section* info = doc.find("Info");
+    if (!info) return 0;
+    const auto value = info->marker(key);
+    if (!value) return 0;
+    return std::max<int64_t>(0, ParseInteger(*value).value_or(0));
+}
+
+// Count cut to what the record holds, with a loss line when it is cut.
+int32_t recordCount(int64_t count, const char* noun, std::vector<std::string>& losses) {
+    if (count <= kRecordThreads) return static_cast<int32_t>(count);
+    losses.push_back(std::to_string(count) + " " + noun + ": those after " +
+                     std::to_string(kRecordThreads) + " dropped");
+    return static_cast<int32_t>(kRecordThreads);
+}
+
+// Notes: every line of the section, joined with CR LF; blank lines before
+// the next section are dropped, blank lines inside the text kept.
+std::string notesText(const Section& notes) {
+    const auto& lines = notes.lines;
+    auto first = std::find_if(lines.begin(), lines.end(), [](const auto& l) { return !l.empty(); });
+    auto last =
+        std::find_if(lines.rbegin(), lines.rend(), [](const auto& l) { return !l.empty(); });
+    std::string text;
+    for (auto it = first; it != lines.end() && it < last.base(); ++it) {
+        if (!text.empty() || it != first) text += "\r\n";
+        text += *it;
+    }
+    return text;
+}
+
+}  // namespace
+
+bool loadDTX(WV_File& d, const std::string& strFName) {
+    if (!FileExists(strFName)) {
+        d.setError(kErrGeneral, couldNotOpenMessage(strFName));
+        return false;
+    }
+    return guardFormat(d, Direction::Reading, [&] {
+        const std::string name = GetFileName(strFName);
+        const std::string label = toUpperAscii(name);
+        const Failer fail{label};
+        d.host().ShowStatus("Reading Weaving Information (" + name + ")");
+        const Document doc = ParseDocument(readWholeFile(strFName));
+        if (!doc.startsWithStartDtx)
+            fail.now(label + " is not a Fiberworks draft: it does not begin with @@StartDTX");
+        for (const std::string& dup : doc.duplicates)
+            d.losses.push_back("[" + dup + "] appears more than once: only the first is read");
+
+        // Threading, tie-up, treadling or lift plan.
+        d.host().ShowStatus("Reading Warp (" + name + ")");
+        const Threading threading = ReadThreading(doc.find("Threading"), fail);
+        d.host().ShowStatus("Reading Tie Up (" + name + ")");
+        const TieUp tieUp = ReadTieUp(doc.find("Tieup"), fail);
+        const int64_t treadles = std::max(infoCount(doc, "treadles"), tieUp.width);
+        d.host().ShowStatus("Reading Weft (" + name + ")");
+        const Picks treadled = ReadTreadling(doc.find("Treadling"), tieUp, treadles, fail);
+        const Picks lifted = ReadLiftPlan(doc.find("Liftplan"), fail);
+        const bool isTreadled = !tieUp.masks.empty() && !treadled.lifts.empty();
+        if (!isTreadled && lifted.lifts.empty())
+            fail.now(label + ": the file has neither a lift plan nor a tie-up with a treadling");
+        const Picks& picks = isTreadled ? treadled : lifted;
+        if (isTreadled && !lifted.lifts.empty() && !SameLifts(treadled, lifted))
+            d.losses.push_back(
+                "[Liftplan] lifts other shafts than the treadling: the treadling is read");
+
+        const int64_t shafts = std::max({infoCount(doc, "shafts"), threading.highestShaft,
+                                         static_cast<int64_t>(tieUp.rows), lifted.widest});
+        const int32_t ends =
+            recordCount(std::max(infoCount(doc, "ends"), threading.count()), "ends", d.losses);
+        const int32_t pickCount =
+            recordCount(std::max(infoCount(doc, "picks"), static_cast<int64_t>(picks.lifts.size())),
+                        "picks", d.losses);
+        const bool sinking = IsSinking(doc.find("Tieup")) || IsSinking(doc.find("Liftplan"));
+
+        d.numHarness = static_cast<uint8_t>(std::min(shafts, kRecordShafts));
+        if (shafts > kRecordShafts)
+            d.losses.push_back(std::to_string(shafts) + " shafts: shafts above 32 dropped");
+        threading.reportLosses(d.losses);
+        if ((isTreadled ? tieUp.above32 : lifted.above32) && shafts <= kRecordShafts)
+            d.losses.push_back("shafts above 32 dropped from the lifts");
+
+        d.numWarp = ends;
+        d.warp.emplace();
+        d.warp->reserve(static_cast<size_t>(ends));
+        for (int32_t j = 0; j < ends; ++j) d.warp->Add(threading.shaftOfEnd(j), 0);
+
+        d.numWeft = pickCount;
+        d.weft.emplace();
+        d.weft->reserve(static_cast<size_t>(pickCount));
+        for (int32_t j = 0; j < pickCount; ++j) {
+            uint32_t lift = static_cast<size_t>(j) < picks.lifts.size() ? picks.lifts[j] : 0;
+            if (sinking) lift = LiftOfSinking(lift, shafts);
+            d.weft->Add(static_cast<int32_t>(lift), 0);
+        }
+
+        if (isTreadled) {
+            d.hasTieUp = true;
+            d.tieUp.emplace();
+            d.numTieUp = static_cast<uint8_t>(std::min(treadles, kRecordTreadles));
+            for (int t = 1; t <= d.numTieUp; ++t) {
+                const size_t i = static_cast<size_t>(t - 1);
+                uint32_t mask = i < tieUp.masks.size() ? tieUp.masks[i] : 0;
+                if (sinking) mask = LiftOfSinking(mask, shafts);
+                d.tieUp->Item(t).treadle = static_cast<int32_t>(mask);
+            }
+            if (treadles > kRecordTreadles)
+                d.losses.push_back(std::to_string(treadles) +
+                                   " treadles: the tie-up of treadles above 64 dropped (the "
+                                   "lifts are kept)");
+        }
+        if (sinking)
+            d.losses.push_back("sinking shed: read as the shafts lifted (the shafts not sunk)");
+        KeepTieUpOnlyIfItWeavesEveryPick(d);
+
+        d.host().ShowStatus("Reading Color Palette (" + name + ")");
+        ReadColors(doc, d, fail);
+        if (doc.find("Warp Spacing") || doc.find("Weft Spacing"))
+            d.losses.push_back("thread spacing: not kept");
+
+        // Title and notes.
+        std::string title = GetBaseName(name);
+        if (const Section* s = doc.find("Description")) {
+            const auto data = s->dataLines();
+            if (!data.empty()) title = data.front();
+        }
+        if (title.size() > WV_File::kMaxDescription)
+            d.losses.push_back("description of " + std::to_string(title.size()) +
+                               " characters: cut to 255");
+        d.hasDescription = true;
+        d.setDescription(title);
+        if (const Section* s = doc.find("Notes")) {
+            d.notes = notesText(*s);
+            d.hasNotes = !d.notes.empty();
+        }
+        d.host().ShowStatus("");
+    });
+}
+
+}  // namespace korvane

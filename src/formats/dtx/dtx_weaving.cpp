@@ -1,0 +1,171 @@
+#include "formats/dtx/dtx_weaving.h"
+
+#include <algorithm>
+
+#include "formats/format_guard.h"
+
+namespace korvane::dtx {
+
+namespace {
+
+// A token of a list split at its commas, empty parts left out: "1,0,4".
+std::vector<std::string> commaParts(const std::string& token) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= token.size()) {
+        size_t comma = token.find(',', start);
+        if (comma == std::string::npos) comma = token.size();
+        if (comma > start) parts.push_back(token.substr(start, comma - start));
+        start = comma + 1;
+    }
+    return parts;
+}
+
+std::string quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+uint32_t shaftBit(int64_t shaft) {
+    return uint32_t{1} << (shaft - 1);
+}
+
+// A row of 0 and 1; calls mark(i) for the 0-based position of each 1.
+template <typename Mark>
+void readRow(const std::string& row, const char* section, const char* what, size_t number,
+             const Failer& fail, Mark&& mark) {
+    for (size_t i = 0; i < row.size(); ++i) {
+        if (row[i] == '1')
+            mark(static_cast<int64_t>(i));
+        else if (row[i] != '0')
+            fail.in(section, std::string(what) + " " + std::to_string(number) + ": " + quoted(row) +
+                                 " holds a character other than 0 and 1");
+    }
+}
+
+}  // namespace
+
+void Failer::now(const std::string& message) const {
+    throw FormatFailure(message);
+}
+
+void Failer::in(const std::string& section, const std::string& message) const {
+    throw FormatFailure(label + ": [" + section + "] " + message);
+}
+
+void Threading::reportLosses(std::vector<std::string>& losses) const {
+    if (severalShafts.any())
+        losses.push_back(severalShafts.line("several shafts on an end, the first kept", "end"));
+    if (above32.any()) losses.push_back(above32.line("a shaft above 32 dropped", "end"));
+}
+
+Threading ReadThreading(const Section* section, const Failer& fail) {
+    Threading t;
+    if (!section) return t;
+    const std::vector<std::string> tokens = ListTokens(*section);
+    t.shafts.reserve(tokens.size());
+    for (size_t e = 0; e < tokens.size(); ++e) {
+        const int64_t end = static_cast<int64_t>(e) + 1;
+        uint8_t kept = 0;
+        int64_t firstShaft = 0;
+        bool several = false;
+        for (const std::string& part : commaParts(tokens[e])) {
+            const auto shaft = ParseInteger(part);
+            if (!shaft || *shaft < 0)
+                fail.in("Threading", "end " + std::to_string(end) + ": " + quoted(part) +
+                                         " is not a shaft number");
+            if (*shaft == 0) continue;
+            t.highestShaft = std::max(t.highestShaft, *shaft);
+            if (firstShaft == 0)
+                firstShaft = *shaft;
+            else if (*shaft != firstShaft)
+                several = true;
+            if (*shaft > kRecordShafts) {
+                t.above32.note(end);
+            } else if (kept == 0) {
+                kept = static_cast<uint8_t>(*shaft);
+            }
+        }
+        if (several) t.severalShafts.note(end);
+        t.shafts.push_back(kept);
+    }
+    return t;
+}
+
+TieUp ReadTieUp(const Section* section, const Failer& fail) {
+    TieUp tie;
+    if (!section) return tie;
+    const std::vector<std::string> rows = section->dataLines();
+    tie.rows = static_cast<int64_t>(rows.size());
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const int64_t shaft = tie.rows - static_cast<int64_t>(r);
+        tie.width = std::max(tie.width, static_cast<int64_t>(rows[r].size()));
+        if (tie.masks.size() < rows[r].size()) tie.masks.resize(rows[r].size(), 0);
+        readRow(rows[r], "Tieup", "row", r + 1, fail, [&](int64_t treadle) {
+            if (shaft > kRecordShafts)
+                tie.above32 = true;
+            else
+                tie.masks[static_cast<size_t>(treadle)] |= shaftBit(shaft);
+        });
+    }
+    return tie;
+}
+
+Picks ReadTreadling(const Section* section, const TieUp& tieUp, int64_t treadles,
+                    const Failer& fail) {
+    Picks picks;
+    if (!section || tieUp.masks.empty()) return picks;
+    const std::vector<std::string> tokens = ListTokens(*section);
+    picks.lifts.reserve(tokens.size());
+    for (size_t p = 0; p < tokens.size(); ++p) {
+        const std::string pick = "pick " + std::to_string(p + 1) + ": ";
+        uint32_t lift = 0;
+        for (const std::string& part : commaParts(tokens[p])) {
+            const auto treadle = ParseInteger(part);
+            if (!treadle || *treadle < 0)
+                fail.in("Treadling", pick + quoted(part) + " is not a treadle number");
+            if (*treadle > treadles)
+                fail.in("Treadling", pick + "treadle " + std::to_string(*treadle) +
+                                         " is above the " + std::to_string(treadles) +
+                                         " treadles of the draft");
+            if (*treadle >= 1 && *treadle <= static_cast<int64_t>(tieUp.masks.size()))
+                lift |= tieUp.masks[static_cast<size_t>(*treadle - 1)];
+        }
+        picks.lifts.push_back(lift);
+    }
+    return picks;
+}
+
+Picks ReadLiftPlan(const Section* section, const Failer& fail) {
+    Picks picks;
+    if (!section) return picks;
+    const std::vector<std::string> rows = section->dataLines();
+    picks.lifts.reserve(rows.size());
+    for (size_t p = 0; p < rows.size(); ++p) {
+        uint32_t lift = 0;
+        picks.widest = std::max(picks.widest, static_cast<int64_t>(rows[p].size()));
+        readRow(rows[p], "Liftplan", "pick", p + 1, fail, [&](int64_t i) {
+            if (i >= kRecordShafts)
+                picks.above32 = true;
+            else
+                lift |= shaftBit(i + 1);
+        });
+        picks.lifts.push_back(lift);
+    }
+    return picks;
+}
+
+bool SameLifts(const Picks& a, const Picks& b) {
+    const size_t n = std::max(a.lifts.size(), b.lifts.size());
+    for (size_t i = 0; i < n; ++i) {
+        const uint32_t x = i < a.lifts.size() ? a.lifts[i] : 0;
+        const uint32_t y = i < b.lifts.size() ? b.lifts[i] : 0;
+        if (x != y) return false;
+    }
+    return true;
+}
+
+bool IsSinking(const Section* section) {
+    return section && (section->marker("%%sinking") || section->marker("sinking"));
+}
+
+}  // namespace korvane::dtx

@@ -1,0 +1,57 @@
+#pragma once
+// What the readers of the archive formats (.dtx, .wpo) share: the record's
+// limits, a sinking shed turned into lifts, and one loss line per kind of
+// thing the record cannot hold.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/draft.h"
+
+namespace korvane {
+
+inline constexpr int64_t kRecordShafts = 32;
+inline constexpr int64_t kRecordTreadles = 64;
+inline constexpr int64_t kRecordThreads = 65535;
+inline constexpr int64_t kRecordColors = 256;
+
+// Bits 0..shafts-1 set, at most all 32.
+inline uint32_t AllShaftsMask(int64_t shafts) {
+    if (shafts >= kRecordShafts) return 0xFFFFFFFFu;
+    if (shafts <= 0) return 0;
+    return (uint32_t{1} << shafts) - 1;
+}
+
+// The shafts raised on a loom of `shafts` shafts when the shafts of `sunk` go down.
+inline uint32_t LiftOfSinking(uint32_t sunk, int64_t shafts) {
+    return ~sunk & AllShaftsMask(shafts);
+}
+
+// Counts the places of one kind of loss and words them as one line:
+// "what: 3 ends, the first end 5".
+class LossTally {
+  public:
+    void note(int64_t where) {
+        if (count_++ == 0) first_ = where;
+    }
+    bool any() const { return count_ > 0; }
+    std::string line(const std::string& what, const std::string& noun) const {
+        if (count_ == 1) return what + ": " + noun + " " + std::to_string(first_);
+        return what + ": " + std::to_string(count_) + " " + noun + "s, the first " + noun + " " +
+               std::to_string(first_);
+    }
+
+  private:
+    int64_t count_ = 0;
+    int64_t first_ = 0;
+};
+
+// A treadled draft whose picks are not each woven by one treadle (several
+// treadles on a pick, no treadle on a sinking shed, a treadle past 64) keeps
+// its lifts as a lift plan: the record derives a treadling back from the
+// tie-up, one treadle a pick, and would lose those picks. Drops the tie-up
+// of `draft` in that case, with a loss line.
+void KeepTieUpOnlyIfItWeavesEveryPick(WV_File& draft);
+
+}  // namespace korvane
