@@ -1,6 +1,6 @@
 #include "ui/copyright_dialog.h"
 
-#include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -11,11 +11,15 @@ namespace korvane::ui {
 
 namespace {
 
+// Wide enough for each notice to take a few lines.
+constexpr int kTextWidth = 440;
+
 QLabel* NoticeLabel(const char* name, const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setMinimumWidth(kTextWidth);
     return label;
 }
 
@@ -51,14 +55,15 @@ frmCopyright::frmCopyright(QWidget* parent)
                        "supported by its authors."),
                     this));
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    layout->addWidget(buttons);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    layout->addLayout(buttons);
 
-    setFixedWidth(420);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
     CenterForm(this);

@@ -3,11 +3,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFile>
 #include <QIcon>
 #include <QKeySequence>
 #include <QPointer>
 #include <QStyle>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -63,6 +65,10 @@ QIcon NavigationIcon(const char* themeName, QStyle::StandardPixmap fallback) {
                             QApplication::style()->standardIcon(fallback));
 }
 
+QIcon NavigationIcon(const char* themeName, const QIcon& fallback) {
+    return QIcon::fromTheme(QLatin1String(themeName), fallback);
+}
+
 // A top-level window of its own: a toolbar over a browser of the pages.
 class HelpBrowserWindow : public QWidget {
   public:
@@ -77,6 +83,11 @@ class HelpBrowserWindow : public QWidget {
         // Pages in the resources open here; web and mail links go to the
         // desktop's own programs.
         browser_->setOpenExternalLinks(true);
+        // The pages link their style sheet for outside browsers; this browser
+        // takes it as the default of every page.
+        QFile css(QStringLiteral(":/help/help.css"));
+        if (css.open(QIODevice::ReadOnly))
+            browser_->document()->setDefaultStyleSheet(QString::fromUtf8(css.readAll()));
 
         auto* bar = new QToolBar(this);
         bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -89,8 +100,8 @@ class HelpBrowserWindow : public QWidget {
         forward->setShortcut(QKeySequence::Forward);
         forward->setEnabled(false);
         QAction* contents =
-            bar->addAction(NavigationIcon("go-home", QStyle::SP_DirHomeIcon), tr("&Contents"),
-                           browser_, [this] { open(HelpContentsUrl()); });
+            bar->addAction(NavigationIcon("go-home", DrawnCommandIcon(QStringLiteral("HLP"))),
+                           tr("&Contents"), browser_, [this] { open(HelpContentsUrl()); });
         contents->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Home));
         auto* close = new QAction(this);
         close->setShortcut(QKeySequence(Qt::Key_Escape));
