@@ -3,6 +3,8 @@
 // help context number, and a page listing them all. It is not modal and
 // nothing waits for it; one window serves every request.
 
+#include <QUrl>
+
 class QWidget;
 
 namespace korvane::ui {
@@ -17,5 +19,10 @@ void ShowHelpTopic(int context);
 void ShowHelpContents();
 // The help window, created on first use (for tests: nullptr before).
 QWidget* HelpWindow();
+
+// The page of a context number (the list of topics for an unknown number),
+// and the list of topics itself.
+QUrl HelpTopicUrl(int context);
+QUrl HelpContentsUrl();
 
 }  // namespace korvane::ui

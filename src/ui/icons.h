@@ -8,12 +8,19 @@
 namespace korvane::ui {
 
 // A toolbar or menu picture by its key: "CNV", "ADD", "REM", "VLI", "VSI",
-// "VLS", "VDT", "SRA", "SRD" (and "HLP" for help).
+// "VLS", "VDT", "SRA", "SRD", "STOP" (stopping a batch) and "HLP" (help).
+// An unknown key gives a null icon.
 QIcon CommandIcon(const QString& key);
-// The picture of an input type by its job-list key: "WV1", "PWV", "PWA",
-// "PWE", "DES", "WIF".
+// The picture of a file type by its job-list key: "WV1", "PWV", "PWA",
+// "PWE", "DES", "WIF", "DTX", "WPO"; also by the bare extension in any
+// letter case ("WV", "PCL", "PTL", ...), as the output filename dialog keys
+// them. An unknown key gives a null icon.
 QIcon FileTypeIcon(const QString& imageKey);
 // The program's own icon.
 QIcon AppIcon();
+
+// The drawn picture alone, without the theme: for tests and for places that
+// must look the same on every desktop.
+QIcon DrawnCommandIcon(const QString& key);
 
 }  // namespace korvane::ui
