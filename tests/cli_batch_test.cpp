@@ -98,7 +98,7 @@ TEST(CliBatch, CompanionDialogAnswers) {
     for (bool withCompanions : {true, false}) {
         CliSettings settings;
         std::ostringstream err;
-        CliBatchQuestions q(settings, err, false, withCompanions);
+        CliBatchQuestions q(settings, err, ExistingOutputs::Refuse, withCompanions);
         Options options;
         CompanionDialogModel dialog(CompanionDialogKind::Pat5, options, q);
         dialog.SetupForm(dir.file("a.pwa"));
