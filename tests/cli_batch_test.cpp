@@ -29,8 +29,9 @@ TEST(CliBatch, PrintsEachOutputAndConvertsAFileNamedTwiceOnce) {
                              shellQuote(in.file("b.wv")) + " " + shellQuote(in.file("a.wv")) + " " +
                              shellQuote(in.file("b.wv"));
     ASSERT_EQ(convert(args, &stdoutText, &err), 0) << err;
-    EXPECT_EQ(stdoutText, in.file("a.wv") + " -> " + out.file("a.WV") + "\n" + in.file("b.wv") +
-                              " -> " + out.file("b.WV") + "\n");
+    // In the order the files were named.
+    EXPECT_EQ(stdoutText, in.file("b.wv") + " -> " + out.file("b.WV") + "\n" + in.file("a.wv") +
+                              " -> " + out.file("a.WV") + "\n");
     EXPECT_EQ(err, "");
 }
 

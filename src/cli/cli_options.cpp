@@ -53,7 +53,8 @@ constexpr const char* kUsage =
     "Exit status: 0 when every file converted, 1 when any failed, 2 for a usage error.\n";
 
 int usageError(std::ostream& err, const std::string& message) {
-    err << "korvane-convert: " << message << "\nTry 'korvane-convert --help' for more information.\n";
+    err << "korvane-convert: " << message
+        << "\nTry 'korvane-convert --help' for more information.\n";
     return 2;
 }
 
@@ -63,7 +64,8 @@ bool parseDraft(const std::string& text, CliSettings& settings) {
         settings.allDrafts = true;
         return true;
     }
-    if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos)
+    if (text.empty() || text.size() > 6 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
         return false;
     const int n = std::stoi(text);
     if (n < 1) return false;
@@ -122,7 +124,8 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CliReques
     }
 
     request.withCompanions = !noCompanions;
-    if (overwrite && noClobber) return usageError(err, "--overwrite and --no-clobber exclude each other");
+    if (overwrite && noClobber)
+        return usageError(err, "--overwrite and --no-clobber exclude each other");
     if (overwrite) request.existing = ExistingOutputs::Overwrite;
     if (noClobber) request.existing = ExistingOutputs::Keep;
     if (draftOption->count() && !parseDraft(draft, request.settings))
@@ -140,11 +143,13 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CliReques
         request.mode = dump ? CliMode::Dump : CliMode::Info;
         const char* name = dump ? "--dump" : "--info";
         if (toOption->count() || request.files.size() != 1 || request.settings.allDrafts)
-            return usageError(err, std::string(name) + " takes one FILE, no --to and no --draft all");
+            return usageError(err,
+                              std::string(name) + " takes one FILE, no --to and no --draft all");
         return std::nullopt;
     }
     if (!toOption->count())
-        return usageError(err, "nothing to do: give --to FORMAT FILE..., --dump FILE or --info FILE");
+        return usageError(err,
+                          "nothing to do: give --to FORMAT FILE..., --dump FILE or --info FILE");
     const auto format = ParseOutputFormat(to);
     if (!format) return usageError(err, "unknown output format \"" + to + "\"");
     request.formatCode = *format;

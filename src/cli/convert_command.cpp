@@ -41,7 +41,8 @@ const char* formatLabel(int16_t code) {
 // reader could not keep and what the output format will lose.
 class Reporter : public BatchObserver {
   public:
-    Reporter(std::ostream& out, std::ostream& err, const CliRequest& request, const Options& options)
+    Reporter(std::ostream& out, std::ostream& err, const CliRequest& request,
+             const Options& options)
         : out_(out), err_(err), request_(request), options_(options) {}
     void draftRead(const JobEntry& entry, const WV_File& draft) override {
         if (request_.settings.quiet) return;
@@ -111,7 +112,8 @@ bool convertDraft(const std::string& path, int draft, const CliRequest& request,
     Host host(questions, nullptr);
     configureBatch(host.options, request);
     if (!AddFile(list, path, host.options, questions) || list.empty()) return !questions.failed();
-    if (draft > 0) list.at(1).outputBase = GetBaseName(GetFileName(path)) + "-" + std::to_string(draft);
+    if (draft > 0)
+        list.at(1).outputBase = GetBaseName(GetFileName(path)) + "-" + std::to_string(draft);
     questions.setDestination(list.at(1).destination);
     Reporter reporter(out, err, request, host.options);
     ConvertFiles(list, host, questions, &reporter);
@@ -126,7 +128,8 @@ std::vector<std::vector<size_t>> chainsOf(const std::vector<InputFile>& inputs,
                                           const CliRequest& request) {
     std::map<std::string, size_t> chainOfStem;
     std::vector<std::vector<size_t>> chains;
-    const std::string outDir = request.outputDir.empty() ? "" : AbsolutePath(request.outputDir) + "/";
+    const std::string outDir =
+        request.outputDir.empty() ? "" : AbsolutePath(request.outputDir) + "/";
     for (size_t i = 0; i < inputs.size(); ++i) {
         const std::string& path = inputs[i].path;
         const std::string dir = outDir.empty() ? GetFilePath(path) : outDir;
@@ -146,7 +149,8 @@ class Progress {
     void show(size_t finished) {
         if (!enabled_) return;
         finished_ = finished;
-        err_ << "\r\x1b[Kkorvane-convert: " << finished_ << " of " << total_ << " files" << std::flush;
+        err_ << "\r\x1b[Kkorvane-convert: " << finished_ << " of " << total_ << " files"
+             << std::flush;
     }
     void wipe() {
         if (enabled_) err_ << "\r\x1b[K" << std::flush;
@@ -203,8 +207,8 @@ int ConvertCommand(const CliRequest& request, std::ostream& out, std::ostream& e
         inputs.size(), chainsOf(inputs, request), threads,
         [&](size_t i) {
             if (!inputs[i].problem.empty())
-                return TaskResult{"", TerminalText(inputs[i].path) + ": " + inputs[i].problem + "\n",
-                                  true};
+                return TaskResult{
+                    "", TerminalText(inputs[i].path) + ": " + inputs[i].problem + "\n", true};
             return ConvertInput(inputs[i].path, request);
         },
         [&](size_t, TaskResult& result) {
@@ -217,8 +221,7 @@ int ConvertCommand(const CliRequest& request, std::ostream& out, std::ostream& e
         },
         [&](size_t finished) { progress.show(finished); });
     progress.wipe();
-    if (inputs.empty() && !request.settings.quiet)
-        err << "korvane-convert: no drafts found\n";
+    if (inputs.empty() && !request.settings.quiet) err << "korvane-convert: no drafts found\n";
     return failed ? 1 : 0;
 }
 

@@ -13,7 +13,6 @@ std::string Cp1252ToUtf8(const std::string& bytes);
 // A JSON string literal of UTF-8 text.
 std::string JsonString(const std::string& utf8);
 
-
 std::string DraftToJson(const WV_File& draft);
 std::string ErrorToJson(const WV_File& draft);
 

@@ -51,7 +51,8 @@ void RunOrdered(size_t taskCount, const std::vector<std::vector<size_t>>& chains
         const size_t nowFinished = finished;
         std::vector<TaskResult> batch;
         const size_t first = next;
-        for (; next < taskCount && results[next]; ++next) batch.push_back(std::move(*results[next]));
+        for (; next < taskCount && results[next]; ++next)
+            batch.push_back(std::move(*results[next]));
         lock.unlock();
         if (nowFinished != shown) progress(shown = nowFinished);
         for (size_t k = 0; k < batch.size(); ++k) done(first + k, batch[k]);

@@ -33,8 +33,8 @@ uint32_t lowShafts(int count) {
 
 void countOverLimit(Lines& lines, const char* what, int32_t count, int32_t limit) {
     if (count > limit)
-        lines.push_back(std::string(what) + " " + str(limit + 1) + " to " + str(count) +
-                        " are not kept (the format holds " + str(limit) + ")");
+        lines.push_back(std::string(what) + " after the " + str(limit) +
+                        "th are not kept (the draft has " + str(count) + ")");
 }
 
 // Ends and picks, up to the number written, whose colour index is above the
@@ -153,14 +153,13 @@ Lines WriteLossesDES(const WV_File& d) {
             bool lost = false;
             for (int32_t k = 1; k <= std::min(picks, d.weft->Count()); ++k)
                 lost = lost || (bits(d.weft->Item(k).harness) & beyond) != 0;
-            if (lost)
-                lines.push_back("lifts of shafts above " + str(liftBits) + " are not kept");
+            if (lost) lines.push_back("lifts of shafts above " + str(liftBits) + " are not kept");
         }
     }
 
     if (d.hasDescription && d.description.size() > kDescriptionLength)
-        lines.push_back("the description is cut to " + str(kDescriptionLength) +
-                        " characters: \"" + d.description.substr(0, kDescriptionLength) + "\"");
+        lines.push_back("the description is cut to " + str(kDescriptionLength) + " characters: \"" +
+                        d.description.substr(0, kDescriptionLength) + "\"");
     notesDropped(lines, d);
     return lines;
 }

@@ -34,7 +34,9 @@ void OutputFile::write(std::string&& bytes) {
     write(bytes.data(), bytes.size());
 }
 
-void OutputFile::writeByte(uint8_t b) { write(&b, 1); }
+void OutputFile::writeByte(uint8_t b) {
+    write(&b, 1);
+}
 
 void OutputFile::writeU16(uint16_t v) {
     const uint8_t b[2] = {static_cast<uint8_t>(v & 0xFF), static_cast<uint8_t>(v >> 8)};

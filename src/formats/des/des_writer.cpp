@@ -23,7 +23,7 @@ using namespace des;
 
 constexpr const char* kDefaultDescription = "Converted by Korvanex 1.0   ";
 constexpr int64_t kBlockOffset = kHeaderSize + kMaxDrafts * kEntrySize;  // 2560
-constexpr int32_t kMaxCount = 32767;  // counts are 16-bit fields
+constexpr int32_t kMaxCount = 32767;                                     // counts are 16-bit fields
 constexpr int64_t kLengthOffset = 2;
 constexpr int64_t kBlockLengthOffset = kHeaderSize + 38;
 constexpr size_t kHeaderZeros = 38;  // after the draft count
@@ -85,8 +85,9 @@ bool WV_File::savePCW3(const std::string& strFName) {
 
         const int32_t ends = limitedCount(numWarp, kWriterMaxEnds);
         const int32_t picks = limitedCount(numWeft, kWriterMaxPicks);
-        const uint8_t harnesses =
-            (numHarness == 0 && (numWarp != 0 || numWeft != 0)) ? kWriterHarnessesWhenNone : numHarness;
+        const uint8_t harnesses = (numHarness == 0 && (numWarp != 0 || numWeft != 0))
+                                      ? kWriterHarnessesWhenNone
+                                      : numHarness;
         const uint8_t treadles = numTieUp;
         const bool liftPlan = !hasTieUp && picks != 0;
         out.writeByte(harnesses);
