@@ -121,16 +121,19 @@ TEST(CliArchive, DraftAllWritesEveryDraftOfADesFile) {
     TempDir in, all, one;
     copyFixture("des_three_drafts.des", in.file("lace.des"));
     copyFixture("wv_empty.wv", in.file("plain.wv"));
+    copyFixture("des_korvane_full.des", in.file("single.des"));
     std::string stdoutText, err;
+    // Files of one draft keep their plain names.
     ASSERT_EQ(convert("--draft all --to wv -o " + q(all.path()) + " " + q(in.file("lace.des")) +
-                          " " + q(in.file("plain.wv")),
+                          " " + q(in.file("plain.wv")) + " " + q(in.file("single.des")),
                       &stdoutText, &err),
               0)
         << err;
     EXPECT_EQ(stdoutText, in.file("lace.des") + " -> " + all.file("lace-1.WV") + "\n" +
                               in.file("lace.des") + " -> " + all.file("lace-2.WV") + "\n" +
                               in.file("lace.des") + " -> " + all.file("lace-3.WV") + "\n" +
-                              in.file("plain.wv") + " -> " + all.file("plain.WV") + "\n");
+                              in.file("plain.wv") + " -> " + all.file("plain.WV") + "\n" +
+                              in.file("single.des") + " -> " + all.file("single.WV") + "\n");
     for (int k = 1; k <= 3; ++k) {
         const std::string n = std::to_string(k);
         ASSERT_EQ(convert("--overwrite --draft " + n + " --to wv -o " + q(one.path()) + " " +
