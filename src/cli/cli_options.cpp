@@ -21,7 +21,7 @@ constexpr const char* kUsage =
     "  korvane-convert --help | --version\n"
     "\n"
     "Converts hand-weaving drafts between file formats.\n"
-    "Reads .WV, .WIF, .DES, .PWV, .PWA and .PWE files (extensions in any letter case).\n"
+    "READS\n"
     "\n"
     "  -t, --to FORMAT        write each input as FORMAT: wv, wif, des or pat5\n"
     "                         (pat5 writes the Patternland .PWA, .PWE and .PCL files)\n"
@@ -56,6 +56,17 @@ int usageError(std::ostream& err, const std::string& message) {
     err << "korvane-convert: " << message
         << "\nTry 'korvane-convert --help' for more information.\n";
     return 2;
+}
+
+// "Reads .WV, .WIF and .DES files (...)." from the registry's input types.
+std::string readTypes() {
+    const auto& formats = InputFormats();
+    std::string text = "Reads ";
+    for (size_t i = 0; i < formats.size(); ++i) {
+        if (i > 0) text += i + 1 == formats.size() ? " and " : ", ";
+        text += std::string(".") + formats[i].ext;
+    }
+    return text + " files (extensions in any letter case).";
 }
 
 // "N" from 1 up, or "all".
@@ -119,7 +130,9 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CliReques
         return usageError(err, e.what());
     }
     if (help) {
-        out << kUsage;
+        std::string usage = kUsage;
+        usage.replace(usage.find("READS"), 5, readTypes());
+        out << usage;
         return 0;
     }
 
