@@ -2,8 +2,8 @@
 # Installs what Korvane needs to build and test on Debian 12, if it is missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ libgtest-dev libbenchmark-dev qt6-base-dev qt6-svg-dev libgl-dev libpng-dev
-  dpkg-dev "$@")
+packages=(cmake ninja-build g++ libgtest-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
+  qt6-base-dev qt6-svg-dev libgl-dev libpng-dev dpkg-dev "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -29,8 +29,9 @@ TEST(CliBatch, PrintsEachOutputAndConvertsAFileNamedTwiceOnce) {
                              shellQuote(in.file("b.wv")) + " " + shellQuote(in.file("a.wv")) + " " +
                              shellQuote(in.file("b.wv"));
     ASSERT_EQ(convert(args, &stdoutText, &err), 0) << err;
-    EXPECT_EQ(stdoutText, in.file("a.wv") + " -> " + out.file("a.WV") + "\n" + in.file("b.wv") +
-                              " -> " + out.file("b.WV") + "\n");
+    // In the order the files were named.
+    EXPECT_EQ(stdoutText, in.file("b.wv") + " -> " + out.file("b.WV") + "\n" + in.file("a.wv") +
+                              " -> " + out.file("a.WV") + "\n");
     EXPECT_EQ(err, "");
 }
 
@@ -98,7 +99,7 @@ TEST(CliBatch, CompanionDialogAnswers) {
     for (bool withCompanions : {true, false}) {
         CliSettings settings;
         std::ostringstream err;
-        CliBatchQuestions q(settings, err, false, withCompanions);
+        CliBatchQuestions q(settings, err, ExistingOutputs::Refuse, withCompanions);
         Options options;
         CompanionDialogModel dialog(CompanionDialogKind::Pat5, options, q);
         dialog.SetupForm(dir.file("a.pwa"));

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
 #include "cli/json_dump.h"
 #include "support/test_support.h"
 
@@ -145,6 +148,35 @@ TEST(CliText, Utf8IsKeptOnlyWhenWellFormed) {
     for (const auto& [text, valid] : cases) EXPECT_EQ(korvane::IsValidUtf8(text), valid) << text;
     EXPECT_EQ(korvane::DisplayText("a\rb \xe9"), "a b \xc3\xa9");
     EXPECT_EQ(korvane::DisplayText("\xe0\x80\xaf"), "\xc3\xa0\xe2\x82\xac\xc2\xaf");
+}
+
+TEST(CliText, ControlCharactersAreEscaped) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"a\nb", "a\\nb"},
+        {"tab\there\r", "tab\\there\\r"},
+        {"\x1b[7mrev", "\\x1b[7mrev"},
+        {std::string("nul\0", 4), "nul\\x00"},
+        {"del\x7f", "del\\x7f"},
+        {"csi\xc2\x9b", "csi\\u009b"},                                         // C1 in UTF-8
+        {"\xc3\xa9t\xc3\xa9 \xe2\x82\xac", "\xc3\xa9t\xc3\xa9 \xe2\x82\xac"},  // kept
+    };
+    for (const auto& [text, shown] : cases)
+        EXPECT_EQ(korvane::EscapeControls(text), shown) << shown;
+    // Windows-1252 text of a draft: 0x9B is a character there, 0x81 a C1 control.
+    EXPECT_EQ(korvane::DraftText("a\x9b\x81\n"), "a\xe2\x80\xba\\u0081\\n");
+    // A message's own line breaks become blanks; a newline from a file does not.
+    EXPECT_EQ(korvane::DisplayText("A\nB.WV could not be opened.\rSkipping file"),
+              "A\\nB.WV could not be opened. Skipping file");
+}
+
+TEST(CliDump, EveryFixtureDumpsAsValidJson) {
+    for (const auto& entry : std::filesystem::directory_iterator(KORVANE_FIXTURES)) {
+        const std::string path = entry.path().string();
+        if (path.size() < 3 || path.substr(path.size() - 3) == ".md") continue;
+        std::string out;
+        convert("--dump --no-companions " + shellQuote(path), &out);
+        EXPECT_TRUE(nlohmann::json::accept(out)) << path << "\n" << out;
+    }
 }
 
 TEST(CliDump, MessagesKeepUtf8FileNames) {

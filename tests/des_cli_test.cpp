@@ -23,10 +23,10 @@ TEST(DesCli, SeveralDraftsNeedDraftN) {
     std::string out, err;
     EXPECT_EQ(convert("--to wv " + shellQuote(in), &out, &err), 1);
     // The drafts are listed by number and untrimmed description.
-    EXPECT_TRUE(contains(err, in + ": the file holds 3 drafts; choose one with --draft N:\n" +
-                                  "  1  Rosepath                    \n" + "  2  " +
-                                  std::string(28, ' ') + "\n" +
-                                  "  3    Twill lift plan           \n"))
+    EXPECT_TRUE(contains(
+        err, in + ": the file holds 3 drafts; choose one with --draft N, or --draft all:\n" +
+                 "  1  Rosepath                    \n" + "  2  " + std::string(28, ' ') + "\n" +
+                 "  3    Twill lift plan           \n"))
         << err;
     EXPECT_FALSE(fileExists(dir.file("three.WV")));
 
@@ -56,10 +56,10 @@ TEST(DesCli, LongDescriptionIsCutWithAWarning) {
                       &out, &err),
               0)
         << err;
-    EXPECT_TRUE(contains(err,
-                         "warning: the description is longer than 28 characters and is cut "
-                         "to \"" +
-                             std::string(28, 'x') + "\" in wv_long_description.DES"))
+    EXPECT_TRUE(contains(err, fixture("wv_long_description.wv") +
+                                  ": warning: writing DES: the description is cut to 28 "
+                                  "characters: \"" +
+                                  std::string(28, 'x') + "\"\n"))
         << err;
     const std::string des = readFile(dir.file("wv_long_description.DES"));
     EXPECT_EQ(des.substr(40, 28), std::string(28, 'x'));

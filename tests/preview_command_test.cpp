@@ -172,3 +172,31 @@ TEST(CompareCommand, WritesThreePanelsAndSaysWhetherTheClothDiffers) {
     EXPECT_EQ(run.err, dir.file("gone.wif") + ": " + "GONE.WIF could not be opened.\n");
     EXPECT_FALSE(fileExists(dir.file("gone.png")));
 }
+
+// The pictures through korvane-convert itself: the PNG signature on disk and
+// the exit status of a failure.
+TEST(PreviewCommand, KorvaneConvertDrawsAndCompares) {
+    TempDir dir;
+    const std::string png = dir.file("twill.png");
+    const std::string twill = fixture("render_twill.wif");
+    std::string out, err;
+    ASSERT_EQ(runCommand(std::string(KORVANE_CONVERT) + " --preview " + shellQuote(png) + " " +
+                             shellQuote(twill),
+                         &out, &err),
+              0)
+        << err;
+    EXPECT_EQ(readFile(png).substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+
+    const std::string diff = dir.file("diff.png");
+    ASSERT_EQ(runCommand(std::string(KORVANE_CONVERT) + " --compare " + shellQuote(twill) + " " +
+                             shellQuote(twill) + " " + shellQuote(diff),
+                         &out, &err),
+              0)
+        << err;
+    EXPECT_NE(out.find("the cloth is the same"), std::string::npos) << out;
+    EXPECT_EQ(runCommand(std::string(KORVANE_CONVERT) + " --preview " + shellQuote(png) + " " +
+                             shellQuote(dir.file("missing.wv")),
+                         &out, &err),
+              1);
+    EXPECT_NE(err.find("missing.wv"), std::string::npos) << err;
+}

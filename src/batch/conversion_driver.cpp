@@ -186,8 +186,10 @@ EntryEnd convertEntry(Conversion& c, const JobEntry& entry) {
         return EntryEnd::Done;
     }
 
+    if (c.observer) c.observer->draftRead(entry, draft);
     std::string output;
-    if (writeOutput(c, draft, entry.format, entry.destination + base, output))
+    const std::string& stem = entry.outputBase.empty() ? base : entry.outputBase;
+    if (writeOutput(c, draft, entry.format, entry.destination + stem, output))
         return EntryEnd::Done;
 
     MessageBox box;

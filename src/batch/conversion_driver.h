@@ -8,6 +8,7 @@
 
 #include "batch/batch_questions.h"
 #include "batch/job_list.h"
+#include "model/draft.h"
 #include "model/host.h"
 
 namespace korvane {
@@ -19,6 +20,8 @@ class BatchObserver {
   public:
     virtual ~BatchObserver() = default;
     virtual void entryStarted(const JobEntry& /*entry*/) {}
+    // The draft read, before any output file of the entry is written.
+    virtual void draftRead(const JobEntry& /*entry*/, const WV_File& /*draft*/) {}
     virtual void outputWritten(const JobEntry& /*entry*/, const std::string& /*path*/) {}
     virtual bool stopRequested() { return false; }
 };

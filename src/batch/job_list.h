@@ -29,6 +29,8 @@ struct JobEntry {
     std::string imageKey;     // picture of the input type ("WV1", "WIF", "PWV", ...)
     bool selected = false;
     std::string tag;  // "DEL" while the entry is being removed
+    // Base name of the output files; "" for the input's own base name.
+    std::string outputBase;
 
     // The text of a column (kColumnFile .. kColumnFullPath).
     const std::string& column(int index) const;

@@ -3,7 +3,7 @@
 #include "batch/companion_dialog_model.h"
 #include "batch/help_contexts.h"
 #include "batch/output_filename_model.h"
-#include "cli/json_dump.h"
+#include "cli/terminal_text.h"
 
 namespace korvane {
 
@@ -32,27 +32,43 @@ void CliBatchQuestions::setCurrentFile(const std::string& path) {
 }
 
 void CliBatchQuestions::print(const std::string& text) {
-    err_ << current_ << ": " << DisplayText(text) << "\n";
+    err_ << TerminalText(current_) << ": " << DisplayText(text) << "\n";
+}
+
+void CliBatchQuestions::warn(const std::string& text) {
+    if (!settings_.quiet) print(text);
 }
 
 MsgResult CliBatchQuestions::messageBox(const MessageBox& box) {
     if (box.helpContext == help::kReplaceExisting) {
         replacing_ = box.text.substr(0, box.text.find('\r'));
-        if (overwrite_) return MsgResult::Yes;
+        switch (existing_) {
+            case ExistingOutputs::Overwrite:
+                return MsgResult::Yes;
+            case ExistingOutputs::Keep:
+                warn(replacing_ + " already exists; kept (--no-clobber)");
+                return MsgResult::Cancel;
+            case ExistingOutputs::Refuse:
+                break;
+        }
         print(replacing_ + " already exists; not replaced (use --overwrite to replace it)");
         failed_ = true;
         return MsgResult::Cancel;
     }
-    if (meansFailure(box)) failed_ = true;
+    const bool failure = meansFailure(box);
+    if (failure) failed_ = true;
+    std::string text = box.text;
     if (startsWith(box.title, kWritingTitle))
-        print("writing " + box.title.substr(std::string(kWritingTitle).size()) +
-              " failed: " + box.text);
+        text = "writing " + box.title.substr(std::string(kWritingTitle).size()) +
+               " failed: " + box.text;
     else if (box.title == kDeletingTitle && !replacing_.empty())
-        print("replacing " + replacing_ + " failed: " + box.text);
+        text = "replacing " + replacing_ + " failed: " + box.text;
     else if (box.text == kMissingDirectory && !destination_.empty())
-        print(destination_ + ": " + box.text);
+        text = destination_ + ": " + box.text;
+    if (failure)
+        print(text);
     else
-        print(box.text);
+        warn(text);
     return DefaultAnswer(box.buttons);
 }
 

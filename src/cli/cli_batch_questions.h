@@ -13,13 +13,21 @@
 
 namespace korvane {
 
+// What becomes of an output file that exists already.
+enum class ExistingOutputs {
+    Refuse,     // default: not replaced, reported as a failure
+    Overwrite,  // --overwrite: replaced
+    Keep,       // --no-clobber: kept, noted, not a failure
+};
+
 class CliBatchQuestions : public BatchQuestions {
   public:
-    CliBatchQuestions(const CliSettings& settings, std::ostream& err, bool overwrite,
+    CliBatchQuestions(const CliSettings& settings, std::ostream& err, ExistingOutputs existing,
                       bool withCompanions)
-        : readerQuestions_(settings, err),
+        : settings_(settings),
+          readerQuestions_(settings, err),
           err_(err),
-          overwrite_(overwrite),
+          existing_(existing),
           withCompanions_(withCompanions) {}
 
     // The input whose messages follow.
@@ -30,6 +38,8 @@ class CliBatchQuestions : public BatchQuestions {
     // True once any file was not converted.
     bool failed() const { return failed_; }
     void markFailed() { failed_ = true; }
+    // A warning about the current input, left out with --quiet.
+    void warn(const std::string& text);
 
     MsgResult messageBox(const MessageBox& box) override;
     std::optional<int> chooseDraft(const std::string& message,
@@ -45,11 +55,13 @@ class CliBatchQuestions : public BatchQuestions {
 
   private:
     void confirmCompanions(CompanionDialogModel& dialog);
+    // text is a message of the program; path names are escaped with it.
     void print(const std::string& text);
 
+    const CliSettings& settings_;
     CliQuestions readerQuestions_;
     std::ostream& err_;
-    bool overwrite_;
+    ExistingOutputs existing_;
     bool withCompanions_;
     std::string current_;
     std::string destination_;

@@ -1,11 +1,19 @@
 #include "cli/cli_questions.h"
 
-#include "cli/json_dump.h"
+#include "cli/terminal_text.h"
 
 namespace korvane {
 
+void ApplyCliSettings(Options& options, const CliSettings& settings) {
+    options.PromptForDESDescription = true;
+    options.PromptForDESPaletteFix = settings.desPaletteFix;
+    options.WifReadCompat = settings.wifReadCompat;
+    options.WifWriteCompat = settings.wifWriteCompat;
+}
+
 MsgResult CliQuestions::messageBox(const MessageBox& box) {
-    err_ << current_ << ": " << DisplayText(box.text) << "\n";
+    if (!settings_.quiet || box.icon == MsgIcon::Critical)
+        err_ << TerminalText(current_) << ": " << DisplayText(box.text) << "\n";
     return DefaultAnswer(box.buttons);
 }
 
@@ -14,24 +22,22 @@ std::optional<int> CliQuestions::chooseDraft(const std::string&,
     const int count = static_cast<int>(descriptions.size());
     if (settings_.draft && *settings_.draft >= 1 && *settings_.draft <= count)
         return settings_.draft;
+    const std::string file = TerminalText(current_);
     if (settings_.draft)
-        err_ << current_ << ": there is no draft " << *settings_.draft << "; the file holds "
-             << count << " drafts:\n";
+        err_ << file << ": there is no draft " << *settings_.draft << "; the file holds " << count
+             << " drafts:\n";
     else
-        err_ << current_ << ": the file holds " << count << " drafts; choose one with --draft N:\n";
+        err_ << file << ": the file holds " << count
+             << " drafts; choose one with --draft N, or --draft all:\n";
     for (int i = 0; i < count; ++i)
-        err_ << "  " << (i + 1) << "  " << Cp1252ToUtf8(descriptions[static_cast<size_t>(i)])
-             << "\n";
+        err_ << "  " << (i + 1) << "  " << DraftText(descriptions[static_cast<size_t>(i)]) << "\n";
     return std::nullopt;
 }
 
-DescriptionAnswer CliQuestions::editDescription(const std::string& outputFileName,
-                                                const std::string& description) {
-    err_ << current_ << ": warning: the description is longer than 28 characters and is cut to \""
-         << Cp1252ToUtf8(description.substr(0, 28)) << "\" in " << outputFileName << "\n";
+DescriptionAnswer CliQuestions::editDescription(const std::string&, const std::string&) {
     DescriptionAnswer answer;
     answer.canceled = true;  // Cancel keeps the first 28 characters
-    answer.dontShow = true;  // keep warning for later files
+    answer.dontShow = true;  // and the question stays on for later files
     return answer;
 }
 

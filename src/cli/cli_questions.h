@@ -11,9 +11,16 @@
 namespace korvane {
 
 struct CliSettings {
-    std::optional<int> draft;    // --draft N
-    bool desPaletteFix = false;  // --des-palette-fix
+    std::optional<int> draft;     // --draft N
+    bool allDrafts = false;       // --draft all
+    bool desPaletteFix = false;   // --des-palette-fix
+    bool wifReadCompat = false;   // --wif-read-compat
+    bool wifWriteCompat = false;  // --wif-write-compat
+    bool quiet = false;           // --quiet: errors only
 };
+
+// The options of a Host that reads and writes without asking.
+void ApplyCliSettings(Options& options, const CliSettings& settings);
 
 class CliQuestions : public Questions {
   public:
@@ -25,6 +32,8 @@ class CliQuestions : public Questions {
     MsgResult messageBox(const MessageBox& box) override;
     std::optional<int> chooseDraft(const std::string& message,
                                    const std::vector<std::string>& descriptions) override;
+    // The description is cut to its limit without a word: the cut was
+    // announced with the other losses before writing.
     DescriptionAnswer editDescription(const std::string& outputFileName,
                                       const std::string& description) override;
     PaletteFixAnswer askPaletteFix(const ColorData& entry1, const ColorData& entry16) override;

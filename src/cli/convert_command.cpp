@@ -1,12 +1,19 @@
 #include "cli/convert_command.h"
 
+#include <map>
+#include <sstream>
+#include <thread>
+
 #include "batch/conversion_driver.h"
 #include "batch/job_list.h"
 #include "batch/job_list_commands.h"
 #include "cli/cli_batch_questions.h"
+#include "cli/input_files.h"
 #include "cli/json_dump.h"
+#include "cli/terminal_text.h"
 #include "formats/draft_io.h"
 #include "formats/format_table.h"
+#include "formats/write_losses.h"
 #include "model/error_codes.h"
 #include "platform/dir_search.h"
 #include "platform/path_helpers.h"
@@ -15,41 +22,51 @@ namespace korvane {
 
 namespace {
 
-void configureHost(Host& host, const CliSettings& settings) {
-    host.options.PromptForDESDescription = true;
-    host.options.PromptForDESPaletteFix = settings.desPaletteFix;
+const char* formatLabel(int16_t code) {
+    switch (code) {
+        case kFormatWV:
+            return "WV";
+        case kFormatWIF:
+            return "WIF";
+        case kFormatDES:
+            return "DES";
+        case kFormatPatternland:
+            return "Patternland";
+        default:
+            return "?";
+    }
 }
 
-// The messages of a batch concern the entry at the top of the list, the one
-// being converted; every status update names it anew.
-class CurrentEntry : public StatusSink {
+// Prints each output file as it is written, and before writing what the
+// reader could not keep and what the output format will lose.
+class Reporter : public BatchObserver {
   public:
-    CurrentEntry(const JobList& list, CliBatchQuestions& questions)
-        : list_(list), questions_(questions) {}
-    void show(const std::string&) override {
-        if (list_.empty()) return;
-        questions_.setCurrentFile(list_.at(1).fullPath);
-        questions_.setDestination(list_.at(1).destination);
+    Reporter(std::ostream& out, std::ostream& err, const CliRequest& request,
+             const Options& options)
+        : out_(out), err_(err), request_(request), options_(options) {}
+    void draftRead(const JobEntry& entry, const WV_File& draft) override {
+        if (request_.settings.quiet) return;
+        const std::string file = TerminalText(entry.fullPath);
+        for (const std::string& loss : draft.losses)
+            err_ << file << ": warning: " << DraftText(loss) << "\n";
+        for (const std::string& loss : WriteLosses(draft, request_.formatCode, options_))
+            err_ << file << ": warning: writing " << formatLabel(request_.formatCode) << ": "
+                 << DraftText(loss) << "\n";
     }
-
-  private:
-    const JobList& list_;
-    CliBatchQuestions& questions_;
-};
-
-// Prints each output file as it is written.
-class WrittenFiles : public BatchObserver {
-  public:
-    explicit WrittenFiles(std::ostream& out) : out_(out) {}
     void outputWritten(const JobEntry& entry, const std::string& path) override {
-        out_ << entry.fullPath << " -> " << path << "\n";
+        if (!request_.settings.quiet)
+            out_ << TerminalText(entry.fullPath) << " -> " << TerminalText(path) << "\n";
     }
 
   private:
     std::ostream& out_;
+    std::ostream& err_;
+    const CliRequest& request_;
+    const Options& options_;
 };
 
-void configureBatch(Options& options, const ConvertRequest& request, const CliSettings& settings) {
+void configureBatch(Options& options, const CliRequest& request) {
+    ApplyCliSettings(options, request.settings);
     options.DefOutFormat = request.formatCode;
     options.DefOutPath.clear();
     if (!request.outputDir.empty()) {
@@ -62,30 +79,101 @@ void configureBatch(Options& options, const ConvertRequest& request, const CliSe
     // with every file unticked.
     options.PromptForPat5Files = !request.withCompanions;
     options.PromptforPTL = !request.withCompanions;
-    options.PromptForDESDescription = true;
-    options.PromptForDESPaletteFix = settings.desPaletteFix;
 }
+
+// Counts the drafts of a DES file: the draft choice is answered by counting.
+class DraftCounter : public SilentQuestions {
+  public:
+    std::optional<int> chooseDraft(const std::string&,
+                                   const std::vector<std::string>& descriptions) override {
+        count = static_cast<int>(descriptions.size());
+        return std::nullopt;
+    }
+    int count = 0;
+};
+
+int draftCount(const std::string& path) {
+    DraftCounter counter;
+    Host host(counter, nullptr);
+    WV_File draft(host);
+    ReadDraft(draft, path, false);
+    return counter.count;
+}
+
+// One conversion through the batch: its own job list, host and questions.
+// draft 0 reads the draft --draft names; 1 and up that draft, into BASE-N.
+bool convertDraft(const std::string& path, int draft, const CliRequest& request, std::ostream& out,
+                  std::ostream& err) {
+    CliSettings settings = request.settings;
+    if (draft > 0) settings.draft = draft;
+    JobList list;
+    CliBatchQuestions questions(settings, err, request.existing, request.withCompanions);
+    questions.setCurrentFile(path);
+    Host host(questions, nullptr);
+    configureBatch(host.options, request);
+    if (!AddFile(list, path, host.options, questions) || list.empty()) return !questions.failed();
+    if (draft > 0)
+        list.at(1).outputBase = GetBaseName(GetFileName(path)) + "-" + std::to_string(draft);
+    questions.setDestination(list.at(1).destination);
+    Reporter reporter(out, err, request, host.options);
+    ConvertFiles(list, host, questions, &reporter);
+    // A failed write ends the batch with the entry still in the list; it
+    // has been reported.
+    if (!list.empty()) questions.markFailed();
+    return !questions.failed();
+}
+
+// Outputs of inputs in one chain may meet: the same folder and base name.
+std::vector<std::vector<size_t>> chainsOf(const std::vector<InputFile>& inputs,
+                                          const CliRequest& request) {
+    std::map<std::string, size_t> chainOfStem;
+    std::vector<std::vector<size_t>> chains;
+    const std::string outDir =
+        request.outputDir.empty() ? "" : AbsolutePath(request.outputDir) + "/";
+    for (size_t i = 0; i < inputs.size(); ++i) {
+        const std::string& path = inputs[i].path;
+        const std::string dir = outDir.empty() ? GetFilePath(path) : outDir;
+        const std::string stem = toUpperAscii(dir + GetBaseName(GetFileName(path)));
+        const auto [it, added] = chainOfStem.emplace(stem, chains.size());
+        if (added) chains.emplace_back();
+        chains[it->second].push_back(i);
+    }
+    return chains;
+}
+
+// The progress line on a terminal, wiped before every message.
+class Progress {
+  public:
+    Progress(std::ostream& err, bool enabled, size_t total)
+        : err_(err), enabled_(enabled), total_(total) {}
+    void show(size_t finished) {
+        if (!enabled_) return;
+        finished_ = finished;
+        err_ << "\r\x1b[Kkorvane-convert: " << finished_ << " of " << total_ << " files"
+             << std::flush;
+    }
+    void wipe() {
+        if (enabled_) err_ << "\r\x1b[K" << std::flush;
+    }
+    void redraw() { show(finished_); }
+
+  private:
+    std::ostream& err_;
+    bool enabled_;
+    size_t total_;
+    size_t finished_ = 0;
+};
 
 }  // namespace
 
-std::optional<int16_t> ParseOutputFormat(const std::string& name) {
-    const std::string upper = toUpperAscii(name);
-    if (upper == "WV") return kFormatWV;
-    if (upper == "WIF") return kFormatWIF;
-    if (upper == "DES") return kFormatDES;
-    if (upper == "PAT5") return kFormatPatternland;
-    return std::nullopt;
-}
-
-int DumpCommand(const std::string& file, bool withCompanions, const CliSettings& settings,
-                std::ostream& out, std::ostream& err) {
-    const std::string path = AbsolutePath(file);
-    CliQuestions questions(settings, err);
+int DumpCommand(const CliRequest& request, std::ostream& out, std::ostream& err) {
+    const std::string path = AbsolutePath(request.files.at(0));
+    CliQuestions questions(request.settings, err);
     questions.setCurrentFile(path);
     Host host(questions, nullptr);
-    configureHost(host, settings);
+    ApplyCliSettings(host.options, request.settings);
     WV_File draft(host);
-    if (!ReadDraft(draft, path, withCompanions)) {
+    if (!ReadDraft(draft, path, request.withCompanions)) {
         out << ErrorToJson(draft) << "\n";
         return 1;
     }
@@ -93,30 +181,48 @@ int DumpCommand(const std::string& file, bool withCompanions, const CliSettings&
     return 0;
 }
 
-int ConvertCommand(const ConvertRequest& request, const CliSettings& settings, std::ostream& out,
-                   std::ostream& err) {
-    JobList list;
-    CliBatchQuestions questions(settings, err, request.overwrite, request.withCompanions);
-    CurrentEntry current(list, questions);
-    WrittenFiles written(out);
-    Host host(questions, &current);
-    configureBatch(host.options, request, settings);
+TaskResult ConvertInput(const std::string& path, const CliRequest& request) {
+    std::ostringstream out, err;
+    bool ok = true;
+    int drafts = 0;
+    if (request.settings.allDrafts && toUpperAscii(GetFileExt(path)) == "DES")
+        drafts = draftCount(path);
+    if (drafts > 1)
+        for (int k = 1; k <= drafts; ++k) ok = convertDraft(path, k, request, out, err) && ok;
+    else
+        ok = convertDraft(path, 0, request, out, err);
+    return TaskResult{out.str(), err.str(), !ok};
+}
 
-    for (const std::string& file : request.files) {
-        questions.setCurrentFile(AbsolutePath(file));
-        AddFile(list, file, host.options, questions);
-    }
-    list.resort();
+int ConvertCommand(const CliRequest& request, std::ostream& out, std::ostream& err,
+                   bool showProgress) {
+    const std::vector<InputFile> inputs =
+        CollectInputs(request.files, request.recursive, request.withCompanions);
+    unsigned threads = request.jobs;
+    if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+    Progress progress(err, showProgress && !request.settings.quiet, inputs.size());
+    bool failed = false;
 
-    // A failed write ends the driver's batch with that entry on top; it has
-    // been reported, so it leaves the list and the rest goes on.
-    ConvertFiles(list, host, questions, &written);
-    while (!list.empty()) {
-        questions.markFailed();
-        list.remove(1);
-        ConvertFiles(list, host, questions, &written);
-    }
-    return questions.failed() ? 1 : 0;
+    RunOrdered(
+        inputs.size(), chainsOf(inputs, request), threads,
+        [&](size_t i) {
+            if (!inputs[i].problem.empty())
+                return TaskResult{
+                    "", TerminalText(inputs[i].path) + ": " + inputs[i].problem + "\n", true};
+            return ConvertInput(inputs[i].path, request);
+        },
+        [&](size_t, TaskResult& result) {
+            if (result.err.empty() && result.out.empty()) return;
+            progress.wipe();
+            err << result.err << std::flush;
+            out << result.out << std::flush;
+            progress.redraw();
+            failed = failed || result.failed;
+        },
+        [&](size_t finished) { progress.show(finished); });
+    progress.wipe();
+    if (inputs.empty() && !request.settings.quiet) err << "korvane-convert: no drafts found\n";
+    return failed ? 1 : 0;
 }
 
 }  // namespace korvane

@@ -1,33 +1,24 @@
 #pragma once
-// The two commands of korvane-convert.
+// The commands of korvane-convert.
 
-#include <cstdint>
-#include <optional>
 #include <ostream>
 #include <string>
-#include <vector>
 
-#include "cli/cli_questions.h"
+#include "cli/cli_options.h"
+#include "cli/ordered_runner.h"
 
 namespace korvane {
 
-struct ConvertRequest {
-    int16_t formatCode = 4;
-    std::string outputDir;  // "" = each file's own directory
-    bool overwrite = false;
-    bool withCompanions = true;
-    std::vector<std::string> files;
-};
-
-// "wv", "wif", "des", "pat5" (any letter case) to an output format code.
-std::optional<int16_t> ParseOutputFormat(const std::string& name);
-
 // Prints FILE's draft as JSON; 0 on success, 1 when the read failed.
-int DumpCommand(const std::string& file, bool withCompanions, const CliSettings& settings,
-                std::ostream& out, std::ostream& err);
+int DumpCommand(const CliRequest& request, std::ostream& out, std::ostream& err);
 
-// Converts every file; 0 when all converted, 1 when any failed.
-int ConvertCommand(const ConvertRequest& request, const CliSettings& settings, std::ostream& out,
-                   std::ostream& err);
+// Converts every input, request.jobs at a time, reporting in input order;
+// 0 when all converted, 1 when any failed. With showProgress a progress
+// line on err is kept up to date between the messages.
+int ConvertCommand(const CliRequest& request, std::ostream& out, std::ostream& err,
+                   bool showProgress);
+
+// Converts one input file (every draft of a DES file with --draft all).
+TaskResult ConvertInput(const std::string& path, const CliRequest& request);
 
 }  // namespace korvane

@@ -142,46 +142,6 @@ std::string DraftToJson(const WV_File& d) {
     return j;
 }
 
-bool IsValidUtf8(const std::string& bytes) {
-    size_t i = 0;
-    while (i < bytes.size()) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        size_t extra = 0;
-        // The range of the byte after the lead byte: no overlong forms, no
-        // surrogates, nothing beyond U+10FFFF.
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (b < 0x80) {
-            extra = 0;
-        } else if (b >= 0xC2 && b <= 0xDF) {
-            extra = 1;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            extra = 2;
-            if (b == 0xE0) low = 0xA0;
-            if (b == 0xED) high = 0x9F;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            extra = 3;
-            if (b == 0xF0) low = 0x90;
-            if (b == 0xF4) high = 0x8F;
-        } else {
-            return false;
-        }
-        if (extra >= bytes.size() - i) return false;
-        for (size_t k = 1; k <= extra; ++k) {
-            const auto c = static_cast<unsigned char>(bytes[i + k]);
-            if (k == 1 ? (c < low || c > high) : (c & 0xC0) != 0x80) return false;
-        }
-        i += extra + 1;
-    }
-    return true;
-}
-
-std::string DisplayText(std::string text) {
-    for (char& c : text)
-        if (c == '\r') c = ' ';
-    return IsValidUtf8(text) ? text : Cp1252ToUtf8(text);
-}
-
 std::string ErrorToJson(const WV_File& d) {
     // Error texts carry file names, which on Linux are UTF-8 already.
     const std::string text =

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "cli/terminal_text.h"
 #include "model/draft.h"
 
 namespace korvane {
@@ -11,11 +12,6 @@ namespace korvane {
 std::string Cp1252ToUtf8(const std::string& bytes);
 // A JSON string literal of UTF-8 text.
 std::string JsonString(const std::string& utf8);
-
-bool IsValidUtf8(const std::string& bytes);
-// A message for the terminal: carriage returns become blanks; text that is
-// UTF-8 (file names) is kept, anything else is read as Windows-1252.
-std::string DisplayText(std::string text);
 
 std::string DraftToJson(const WV_File& draft);
 std::string ErrorToJson(const WV_File& draft);

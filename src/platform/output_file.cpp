@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -33,7 +34,9 @@ void OutputFile::write(std::string&& bytes) {
     write(bytes.data(), bytes.size());
 }
 
-void OutputFile::writeByte(uint8_t b) { write(&b, 1); }
+void OutputFile::writeByte(uint8_t b) {
+    write(&b, 1);
+}
 
 void OutputFile::writeU16(uint16_t v) {
     const uint8_t b[2] = {static_cast<uint8_t>(v & 0xFF), static_cast<uint8_t>(v >> 8)};
@@ -82,7 +85,7 @@ class TempFile {
     void giveName() {
         if (!name_.empty()) return;
         const std::string proc = "/proc/self/fd/" + std::to_string(fd_);
-        static unsigned counter = 0;
+        static std::atomic<unsigned> counter{0};
         for (int attempt = 0; attempt < 1000; ++attempt) {
             const std::string name =
                 prefix_ + std::to_string(::getpid()) + "-" + std::to_string(++counter);
@@ -113,9 +116,14 @@ class TempFile {
     bool renamed_ = false;
 };
 
+// The umask, read once: reading it means setting it for a moment, which
+// another thread creating a file at that moment would see.
 mode_t currentUmask() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
+    static const mode_t mask = [] {
+        const mode_t m = ::umask(0);
+        ::umask(m);
+        return m;
+    }();
     return mask;
 }
 

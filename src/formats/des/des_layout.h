@@ -69,4 +69,12 @@ inline constexpr int64_t kMarkerSize = 2;
 // not fit a 4-bit field.
 inline constexpr uint8_t kMaxColorIndex = 15;
 
+// What the writer stores: at most 2400 ends and 4800 picks; a lift plan of a
+// draft without shafts is written for 32, and a pick's lift takes at most
+// four bytes.
+inline constexpr int32_t kWriterMaxEnds = 2400;
+inline constexpr int32_t kWriterMaxPicks = 4800;
+inline constexpr uint8_t kWriterHarnessesWhenNone = 32;
+inline constexpr int kWriterMaxLiftBytes = 4;
+
 }  // namespace korvane::des

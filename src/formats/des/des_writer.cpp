@@ -23,11 +23,7 @@ using namespace des;
 
 constexpr const char* kDefaultDescription = "Converted by Korvanex 1.0   ";
 constexpr int64_t kBlockOffset = kHeaderSize + kMaxDrafts * kEntrySize;  // 2560
-constexpr int32_t kMaxEnds = 2400;
-constexpr int32_t kMaxPicks = 4800;
-constexpr int32_t kMaxCount = 32767;  // counts are 16-bit fields
-constexpr uint8_t kHarnessesWhenNone = 32;
-constexpr int kMaxLiftBytes = 4;
+constexpr int32_t kMaxCount = 32767;                                     // counts are 16-bit fields
 constexpr int64_t kLengthOffset = 2;
 constexpr int64_t kBlockLengthOffset = kHeaderSize + 38;
 constexpr size_t kHeaderZeros = 38;  // after the draft count
@@ -87,10 +83,11 @@ bool WV_File::savePCW3(const std::string& strFName) {
         }
         out.write(fixedDescription(text));
 
-        const int32_t ends = limitedCount(numWarp, kMaxEnds);
-        const int32_t picks = limitedCount(numWeft, kMaxPicks);
-        const uint8_t harnesses =
-            (numHarness == 0 && (numWarp != 0 || numWeft != 0)) ? kHarnessesWhenNone : numHarness;
+        const int32_t ends = limitedCount(numWarp, kWriterMaxEnds);
+        const int32_t picks = limitedCount(numWeft, kWriterMaxPicks);
+        const uint8_t harnesses = (numHarness == 0 && (numWarp != 0 || numWeft != 0))
+                                      ? kWriterHarnessesWhenNone
+                                      : numHarness;
         const uint8_t treadles = numTieUp;
         const bool liftPlan = !hasTieUp && picks != 0;
         out.writeByte(harnesses);
@@ -131,7 +128,7 @@ bool WV_File::savePCW3(const std::string& strFName) {
                             treadle = static_cast<uint8_t>(t);
                     out.writeByte(treadle);
                 } else {
-                    if (liftBytes > kMaxLiftBytes)
+                    if (liftBytes > kWriterMaxLiftBytes)
                         throw std::overflow_error("more than 32 shafts in a lift plan");
                     const uint32_t mask = static_cast<uint32_t>(lift);
                     for (int k = 0; k < liftBytes; ++k)

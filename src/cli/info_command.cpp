@@ -1,0 +1,112 @@
+#include "cli/info_command.h"
+
+#include <algorithm>
+#include <bit>
+#include <set>
+#include <sstream>
+
+#include "cli/terminal_text.h"
+#include "formats/draft_io.h"
+#include "model/error_codes.h"
+#include "platform/path_helpers.h"
+
+namespace korvane {
+
+namespace {
+
+const char* yesNo(bool b) {
+    return b ? "yes" : "no";
+}
+
+// Shafts that ends are threaded on, picks lift or treadles are tied to.
+int shaftsUsed(const WV_File& d) {
+    uint32_t used = 0;
+    if (d.warp)
+        for (const WarpData& e : *d.warp)
+            if (e.harness >= 1 && e.harness <= 32) used |= 1u << (e.harness - 1);
+    if (d.weft)
+        for (const WeftData& p : *d.weft) used |= static_cast<uint32_t>(p.harness);
+    if (d.hasTieUp && d.tieUp)
+        for (const TieUpData& t : *d.tieUp) used |= static_cast<uint32_t>(t.treadle);
+    return std::popcount(used);
+}
+
+// Treadles that some pick is woven with: the first treadle tied to its lift.
+int treadlesUsed(const WV_File& d) {
+    if (!d.hasTieUp || !d.tieUp || !d.weft) return 0;
+    std::set<int> used;
+    const int count = std::min<int>(d.numTieUp, TieUpCol::kTreadles);
+    for (const WeftData& p : *d.weft) {
+        if (p.harness == 0) continue;
+        for (int t = 1; t <= count; ++t)
+            if (d.tieUp->Item(t).treadle == p.harness) {
+                used.insert(t);
+                break;
+            }
+    }
+    return static_cast<int>(used.size());
+}
+
+int colorsUsed(const WV_File& d) {
+    std::set<int> used;
+    if (d.warp)
+        for (const WarpData& e : *d.warp) used.insert(e.color);
+    if (d.weft)
+        for (const WeftData& p : *d.weft) used.insert(p.color);
+    return static_cast<int>(used.size());
+}
+
+int lineCount(const std::string& text) {
+    if (text.empty()) return 0;
+    int lines = 1;
+    for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2))
+        if (at + 2 < text.size()) ++lines;
+    return lines;
+}
+
+}  // namespace
+
+std::string DraftSummary(const WV_File& d) {
+    std::ostringstream s;
+    s << "Ends:          " << d.numWarp << "\n";
+    s << "Picks:         " << d.numWeft << "\n";
+    s << "Shafts used:   " << shaftsUsed(d) << " of " << int(d.numHarness) << "\n";
+    if (d.hasTieUp)
+        s << "Treadles used: " << treadlesUsed(d) << " of " << int(d.numTieUp) << "\n";
+    else
+        s << "Treadles used: none (lift plan)\n";
+    s << "Colours used:  " << colorsUsed(d) << "\n";
+    s << "Tie-up:        " << yesNo(d.hasTieUp) << "\n";
+    s << "Palette:       " << yesNo(d.hasColorPalette) << "\n";
+    if (d.hasDescription)
+        s << "Description:   \"" << DraftText(d.description) << "\"\n";
+    else
+        s << "Description:   none\n";
+    if (d.hasNotes && !d.notes.empty())
+        s << "Notes:         " << lineCount(d.notes) << " lines, " << d.notes.size()
+          << " characters\n";
+    else
+        s << "Notes:         none\n";
+    return s.str();
+}
+
+int InfoCommand(const CliRequest& request, std::ostream& out, std::ostream& err) {
+    const std::string path = AbsolutePath(request.files.at(0));
+    CliQuestions questions(request.settings, err);
+    questions.setCurrentFile(path);
+    Host host(questions, nullptr);
+    ApplyCliSettings(host.options, request.settings);
+    WV_File draft(host);
+    if (!ReadDraft(draft, path, request.withCompanions)) {
+        if (draft.errorNumber != kErrCanceled)  // a cancelled draft choice has been reported
+            err << TerminalText(path) << ": " << DisplayText(draft.errorString) << "\n";
+        return 1;
+    }
+    out << "File:          " << TerminalText(path) << "\n" << DraftSummary(draft);
+    if (!request.settings.quiet)
+        for (const std::string& loss : draft.losses)
+            err << TerminalText(path) << ": warning: " << DraftText(loss) << "\n";
+    return 0;
+}
+
+}  // namespace korvane

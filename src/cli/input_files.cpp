@@ -1,0 +1,107 @@
+#include "cli/input_files.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <system_error>
+
+#include "formats/companion_files.h"
+#include "formats/format_table.h"
+#include "platform/dir_search.h"
+#include "platform/path_helpers.h"
+
+namespace korvane {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The file through which the set of a Patternland file is read: its .PWA,
+// else its .PWE; for a title file without either, its .PWV.
+std::string setReader(const std::string& path) {
+    const std::string ext = toUpperAscii(GetFileExt(path));
+    if (ext != "PWE" && ext != "PCL" && ext != "PTL") return path;
+    const std::string dir = GetFilePath(path);
+    const std::string base = GetBaseName(GetFileName(path));
+    for (const char* reader : {"PWA", "PWE", "PWV"}) {
+        if (ext == "PWE" && std::string(reader) != "PWA") break;
+        if (ext == "PCL" && std::string(reader) == "PWV") break;
+        const std::string found = FindCompanion(dir, base, reader);
+        if (!found.empty()) return found;
+    }
+    return path;
+}
+
+// The same file under any spelling: its canonical path when it exists.
+std::string identity(const std::string& path) {
+    std::error_code ec;
+    const fs::path canonical = fs::weakly_canonical(path, ec);
+    return ec ? path : canonical.string();
+}
+
+bool hidden(const fs::path& p) {
+    const std::string name = p.filename().string();
+    return !name.empty() && name[0] == '.';
+}
+
+class Collector {
+  public:
+    Collector(bool recursive, bool withCompanions)
+        : recursive_(recursive), withCompanions_(withCompanions) {}
+
+    void name(const std::string& given) {
+        const std::string path = AbsolutePath(given);
+        std::error_code ec;
+        if (fs::is_directory(path, ec))
+            folder(path);
+        else
+            take(path);
+    }
+    std::vector<InputFile> result() { return std::move(inputs_); }
+
+  private:
+    void take(const std::string& path) {
+        const std::string reader = withCompanions_ ? setReader(path) : path;
+        if (seen_.insert(identity(reader)).second) inputs_.push_back({reader, ""});
+    }
+
+    void folder(const std::string& dir) {
+        std::error_code ec;
+        std::vector<fs::directory_entry> entries;
+        for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+            entries.push_back(*it);
+        if (ec) {
+            if (seen_.insert(identity(dir)).second)
+                inputs_.push_back({dir, "cannot read the folder: " + ec.message()});
+            return;
+        }
+        std::sort(entries.begin(), entries.end(),
+                  [](const auto& a, const auto& b) { return a.path() < b.path(); });
+        for (const fs::directory_entry& entry : entries) {
+            if (hidden(entry.path())) continue;
+            std::error_code typeError;
+            const std::string path = entry.path().string();
+            if (entry.is_directory(typeError)) {
+                if (recursive_ && !entry.is_symlink(typeError)) folder(path);
+            } else if (entry.is_regular_file(typeError) && FindInputFormat(GetFileExt(path))) {
+                take(path);
+            }
+        }
+    }
+
+    bool recursive_;
+    bool withCompanions_;
+    std::set<std::string> seen_;
+    std::vector<InputFile> inputs_;
+};
+
+}  // namespace
+
+std::vector<InputFile> CollectInputs(const std::vector<std::string>& names, bool recursive,
+                                     bool withCompanions) {
+    Collector collector(recursive, withCompanions);
+    for (const std::string& name : names) collector.name(name);
+    return collector.result();
+}
+
+}  // namespace korvane

@@ -1,0 +1,202 @@
+#include "formats/write_losses.h"
+
+#include <algorithm>
+#include <bit>
+#include <unordered_set>
+
+#include "formats/des/des_layout.h"
+#include "formats/patternland/pat5_coding.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr int32_t kWVMaxCount = 65535;  // the header's 16-bit counts
+constexpr int kMaxShafts = 32;          // bits of a lift mask
+
+using Lines = std::vector<std::string>;
+
+std::string str(int64_t n) {
+    return std::to_string(n);
+}
+
+uint32_t bits(int32_t mask) {
+    return static_cast<uint32_t>(mask);
+}
+
+// Mask of shafts 1..count.
+uint32_t lowShafts(int count) {
+    if (count >= kMaxShafts) return 0xFFFFFFFFu;
+    if (count <= 0) return 0;
+    return (1u << count) - 1;
+}
+
+void countOverLimit(Lines& lines, const char* what, int32_t count, int32_t limit) {
+    if (count > limit)
+        lines.push_back(std::string(what) + " after the " + str(limit) +
+                        "th are not kept (the draft has " + str(count) + ")");
+}
+
+// Ends and picks, up to the number written, whose colour index is above the
+// format's last colour.
+void colorsOverLimit(Lines& lines, const WV_File& d, int32_t ends, int32_t picks, int maxIndex,
+                     int endReplacement, int pickReplacement) {
+    int32_t overEnds = 0, overPicks = 0;
+    if (d.warp)
+        for (int32_t j = 1; j <= std::min(ends, d.warp->Count()); ++j)
+            if (d.warp->Item(j).color > maxIndex) ++overEnds;
+    if (d.weft)
+        for (int32_t j = 1; j <= std::min(picks, d.weft->Count()); ++j)
+            if (d.weft->Item(j).color > maxIndex) ++overPicks;
+    const std::string limit = str(maxIndex + 1);
+    if (overEnds > 0)
+        lines.push_back(str(overEnds) + " ends in colours above " + limit +
+                        " are written in colour " + str(endReplacement + 1));
+    if (overPicks > 0)
+        lines.push_back(str(overPicks) + " picks in colours above " + limit +
+                        " are written in colour " + str(pickReplacement + 1));
+}
+
+// Palette entries after the first kept ones that differ from the default
+// palette: those carry something that is lost.
+void paletteTailLost(Lines& lines, const WV_File& d, int kept) {
+    if (!d.hasColorPalette || !d.palette) return;
+    const ColorCol defaults;
+    for (int k = kept + 1; k <= ColorCol::kColors; ++k)
+        if (!(d.palette->Item(k) == defaults.Item(k))) {
+            lines.push_back("palette entries " + str(kept + 1) + " to " + str(ColorCol::kColors) +
+                            " are not kept (the format holds " + str(kept) + ")");
+            return;
+        }
+}
+
+void descriptionDropped(Lines& lines, const WV_File& d) {
+    if (d.hasDescription && !d.description.empty())
+        lines.push_back("the description is not written");
+}
+
+void notesDropped(Lines& lines, const WV_File& d) {
+    if (d.hasNotes && !d.notes.empty()) lines.push_back("the notes are not written");
+}
+
+// The treadles the writer walks: 1..numTieUp, within the collection.
+int treadleCount(const WV_File& d) {
+    return d.tieUp ? std::min<int>(d.numTieUp, TieUpCol::kTreadles) : 0;
+}
+
+}  // namespace
+
+Lines WriteLossesWV(const WV_File& d) {
+    Lines lines;
+    countOverLimit(lines, "ends", d.numWarp, kWVMaxCount);
+    countOverLimit(lines, "picks", d.numWeft, kWVMaxCount);
+    return lines;
+}
+
+Lines WriteLossesWIF(const WV_File& d, const Options& options) {
+    Lines lines;
+    if (!options.WifWriteCompat) {
+        // Lists of the tie-up and lift plan stop at the draft's shaft count.
+        const uint32_t beyond = ~lowShafts(d.numHarness);
+        bool lost = false;
+        if (d.weft)
+            for (const WeftData& p : *d.weft) lost = lost || (bits(p.harness) & beyond) != 0;
+        if (d.hasTieUp && d.tieUp)
+            for (int t = 1; t <= treadleCount(d); ++t)
+                lost = lost || (bits(d.tieUp->Item(t).treadle) & beyond) != 0;
+        if (lost)
+            lines.push_back("lifts of shafts above " + str(d.numHarness) +
+                            " (the draft's shaft count) are not written");
+        descriptionDropped(lines, d);
+        notesDropped(lines, d);
+    }
+    // The colour table holds 16 entries unless an end or pick uses more.
+    bool large = false;
+    if (d.warp)
+        for (const WarpData& e : *d.warp) large = large || e.color > 15;
+    if (d.weft)
+        for (const WeftData& p : *d.weft) large = large || p.color > 15;
+    if (!large) paletteTailLost(lines, d, 16);
+    return lines;
+}
+
+Lines WriteLossesDES(const WV_File& d) {
+    using namespace des;
+    Lines lines;
+    countOverLimit(lines, "ends", d.numWarp, kWriterMaxEnds);
+    countOverLimit(lines, "picks", d.numWeft, kWriterMaxPicks);
+    const int32_t ends = std::min(d.numWarp, kWriterMaxEnds);
+    const int32_t picks = std::min(d.numWeft, kWriterMaxPicks);
+    colorsOverLimit(lines, d, ends, picks, kMaxColorIndex, kDefaultEndColor, kDefaultPickColor);
+    paletteTailLost(lines, d, kPaletteEntries);
+
+    if (picks > 0 && d.weft) {
+        if (d.hasTieUp && d.tieUp) {
+            // A pick is stored as a treadle number; a lift on no treadle is lost.
+            int32_t unmatched = 0;
+            for (int32_t k = 1; k <= std::min(picks, d.weft->Count()); ++k) {
+                const int32_t lift = d.weft->Item(k).harness;
+                bool found = lift == 0;  // no treadle lifts nothing
+                for (int t = 1; t <= treadleCount(d) && !found; ++t)
+                    found = d.tieUp->Item(t).treadle == lift;
+                if (!found) ++unmatched;
+            }
+            if (unmatched > 0)
+                lines.push_back(str(unmatched) +
+                                " picks lift shafts that no treadle of the tie-up lifts; they are "
+                                "written without a treadle");
+        } else {
+            const int harnesses =
+                d.numHarness == 0 ? kWriterHarnessesWhenNone : static_cast<int>(d.numHarness);
+            const int liftBits = std::min((harnesses + 7) / 8, kWriterMaxLiftBytes) * 8;
+            const uint32_t beyond = ~lowShafts(liftBits);
+            bool lost = false;
+            for (int32_t k = 1; k <= std::min(picks, d.weft->Count()); ++k)
+                lost = lost || (bits(d.weft->Item(k).harness) & beyond) != 0;
+            if (lost) lines.push_back("lifts of shafts above " + str(liftBits) + " are not kept");
+        }
+    }
+
+    if (d.hasDescription && d.description.size() > kDescriptionLength)
+        lines.push_back("the description is cut to " + str(kDescriptionLength) + " characters: \"" +
+                        d.description.substr(0, kDescriptionLength) + "\"");
+    notesDropped(lines, d);
+    return lines;
+}
+
+Lines WriteLossesPat5(const WV_File& d) {
+    Lines lines;
+    countOverLimit(lines, "ends", d.numWarp, kPat5MaxEnds);
+    countOverLimit(lines, "picks", d.numWeft, kPat5MaxPicks);
+    const int32_t picks = std::min<int32_t>(d.numWeft, kPat5MaxPicks);
+    colorsOverLimit(lines, d, std::min<int32_t>(d.numWarp, kPat5MaxEnds), picks, kPat5Colors - 1,
+                    kPat5DefaultWarpColor - 1, kPat5DefaultWeftColor - 1);
+    paletteTailLost(lines, d, kPat5Colors);
+
+    // A lift list holds as many shafts as the draft has; more are cut.
+    bool cut = false;
+    if (d.weft)
+        for (int32_t k = 1; k <= std::min(picks, d.weft->Count()); ++k)
+            cut = cut || std::popcount(bits(d.weft->Item(k).harness)) > d.numHarness;
+    if (cut)
+        lines.push_back("lifts of more than " + str(d.numHarness) +
+                        " shafts (the draft's shaft count) lose their highest shafts");
+
+    if (!d.hasTieUp && d.numWeft > 0 && d.weft) {
+        std::unordered_set<int32_t> lifts;
+        for (const WeftData& p : *d.weft)
+            if (p.harness != 0) lifts.insert(p.harness);
+        if (lifts.size() > static_cast<size_t>(TieUpCol::kTreadles))
+            lines.push_back("the lift plan has " + str(static_cast<int64_t>(lifts.size())) +
+                            " different lifts, more than " + str(TieUpCol::kTreadles) +
+                            " treadles: the weft file has no tie-up and no treadling");
+        else
+            lines.push_back("the lift plan is turned into a tie-up of " +
+                            str(static_cast<int64_t>(lifts.size())) + " treadles");
+    }
+    descriptionDropped(lines, d);
+    notesDropped(lines, d);
+    return lines;
+}
+
+}  // namespace korvane

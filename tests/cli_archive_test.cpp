@@ -1,0 +1,289 @@
+// korvane-convert on whole archives: folders, Patternland sets, every draft
+// of a DES file, existing outputs, parallel runs, losses, --info and text
+// from files on a terminal.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "support/test_support.h"
+
+using namespace korvane::test;
+
+namespace {
+
+int convert(const std::string& args, std::string* out = nullptr, std::string* err = nullptr) {
+    return runCommand(shellQuote(KORVANE_CONVERT) + " " + args, out, err);
+}
+
+std::string q(const std::string& s) {
+    return shellQuote(s);
+}
+
+void copyFixture(const std::string& name, const std::string& to) {
+    std::filesystem::create_directories(std::filesystem::path(to).parent_path());
+    writeFile(to, readFile(fixture(name)));
+}
+
+// A .WV draft with a description and notes and nothing else.
+std::string wvWithTexts(const std::string& description, const std::string& notes) {
+    return Bytes()
+        .text("WV")
+        .u8(0)
+        .u8(100)
+        .u16(0)
+        .u16(0)
+        .u8(0)
+        .u8(0)
+        .u8(2 | 4)
+        .text(description)
+        .u8(0)
+        .text(notes)
+        .u8(0)
+        .str();
+}
+
+}  // namespace
+
+TEST(CliArchive, FoldersGiveTheirDraftsInAnyLetterCase) {
+    TempDir in, out;
+    copyFixture("wv_empty.wv", in.file("top/A.WV"));
+    copyFixture("wif_worked_example.wif", in.file("top/sub/b.Wif"));
+    copyFixture("des_korvane_full.des", in.file("top/sub/deeper/c.dEs"));
+    writeFile(in.file("top/notes.txt"), "not a draft");
+    copyFixture("wv_empty.wv", in.file("top/.hidden/h.wv"));
+    copyFixture("wv_empty.wv", in.file("top/.h.wv"));
+
+    std::string stdoutText, err;
+    ASSERT_EQ(convert("--to wv -o " + q(out.path()) + " " + q(in.file("top")), &stdoutText, &err),
+              0)
+        << err;
+    EXPECT_EQ(stdoutText, in.file("top/A.WV") + " -> " + out.file("A.WV") + "\n");
+
+    ASSERT_EQ(convert("--overwrite -r --to wv -o " + q(out.path()) + " " + q(in.file("top")),
+                      &stdoutText, &err),
+              0)
+        << err;
+    EXPECT_EQ(stdoutText, in.file("top/A.WV") + " -> " + out.file("A.WV") + "\n" +
+                              in.file("top/sub/b.Wif") + " -> " + out.file("b.WV") + "\n" +
+                              in.file("top/sub/deeper/c.dEs") + " -> " + out.file("c.WV") + "\n");
+    EXPECT_EQ(err, "");
+    EXPECT_FALSE(fileExists(out.file("h.WV")));
+
+    // A named file is always taken, so an unsupported one is reported.
+    EXPECT_EQ(convert("--to wv " + q(in.file("top/notes.txt")), nullptr, &err), 1);
+    EXPECT_EQ(err, in.file("top/notes.txt") + ": NOTES.TXT is not a supported file format.\n");
+    EXPECT_EQ(convert("--to wv " + q(in.file("missing")), nullptr, &err), 1);
+    EXPECT_EQ(err, in.file("missing") + ": MISSING is not a supported file format.\n");
+}
+
+TEST(CliArchive, APatternlandSetIsConvertedOnceWhicheverOfItsFilesAreNamed) {
+    TempDir in;
+    for (const char* ext : {"pwa", "pwe", "pcl", "ptl"})
+        copyFixture(std::string("pat5_lace.") + ext, in.file(std::string("set/LACE.") + ext));
+    const std::string pwa = in.file("set/LACE.pwa");
+    const std::vector<std::string> namings = {
+        q(in.file("set/LACE.pwa")),
+        q(in.file("set/LACE.pwe")),
+        q(in.file("set/LACE.pcl")),
+        q(in.file("set/LACE.ptl")),
+        q(in.file("set/LACE.ptl")) + " " + q(in.file("set/LACE.pwe")) + " " +
+            q(in.file("set/../set/LACE.pwa")) + " " + q(in.file("set/LACE.pcl")),
+        q(in.file("set")),
+    };
+    std::string reference;
+    for (const std::string& named : namings) {
+        TempDir out;
+        std::string stdoutText, err;
+        ASSERT_EQ(convert("--to wv -o " + q(out.path()) + " " + named, &stdoutText, &err), 0)
+            << named << "\n"
+            << err;
+        EXPECT_EQ(stdoutText, pwa + " -> " + out.file("LACE.WV") + "\n") << named;
+        EXPECT_EQ(err, "") << named;
+        if (reference.empty()) reference = readFile(out.file("LACE.WV"));
+        EXPECT_EQ(readFile(out.file("LACE.WV")), reference) << named;
+    }
+    // Without companions the warp and weft files are two drafts, and the
+    // second meets the output of the first.
+    TempDir out;
+    std::string stdoutText, err;
+    EXPECT_EQ(convert("--no-companions --to wif -o " + q(out.path()) + " " + q(in.file("set")),
+                      &stdoutText, &err),
+              1);
+    EXPECT_EQ(stdoutText, pwa + " -> " + out.file("LACE.WIF") + "\n");
+    EXPECT_EQ(
+        err.rfind(in.file("set/LACE.pwe") + ": " + out.file("LACE.WIF") + " already exists", 0), 0u)
+        << err;
+}
+
+TEST(CliArchive, DraftAllWritesEveryDraftOfADesFile) {
+    TempDir in, all, one;
+    copyFixture("des_three_drafts.des", in.file("lace.des"));
+    copyFixture("wv_empty.wv", in.file("plain.wv"));
+    copyFixture("des_korvane_full.des", in.file("single.des"));
+    std::string stdoutText, err;
+    // Files of one draft keep their plain names.
+    ASSERT_EQ(convert("--draft all --to wv -o " + q(all.path()) + " " + q(in.file("lace.des")) +
+                          " " + q(in.file("plain.wv")) + " " + q(in.file("single.des")),
+                      &stdoutText, &err),
+              0)
+        << err;
+    EXPECT_EQ(stdoutText, in.file("lace.des") + " -> " + all.file("lace-1.WV") + "\n" +
+                              in.file("lace.des") + " -> " + all.file("lace-2.WV") + "\n" +
+                              in.file("lace.des") + " -> " + all.file("lace-3.WV") + "\n" +
+                              in.file("plain.wv") + " -> " + all.file("plain.WV") + "\n" +
+                              in.file("single.des") + " -> " + all.file("single.WV") + "\n");
+    for (int k = 1; k <= 3; ++k) {
+        const std::string n = std::to_string(k);
+        ASSERT_EQ(convert("--overwrite --draft " + n + " --to wv -o " + q(one.path()) + " " +
+                              q(in.file("lace.des")),
+                          nullptr, &err),
+                  0)
+            << err;
+        EXPECT_EQ(readFile(all.file("lace-" + n + ".WV")), readFile(one.file("lace.WV"))) << k;
+    }
+    // Without a choice the file is not converted, and the drafts are listed.
+    EXPECT_EQ(convert("--to wv -o " + q(one.path()) + " " + q(in.file("lace.des")), nullptr, &err),
+              1);
+    EXPECT_NE(err.find("choose one with --draft N, or --draft all:\n  1  Rosepath"),
+              std::string::npos)
+        << err;
+}
+
+TEST(CliArchive, ExistingOutputs) {
+    TempDir in, out;
+    copyFixture("wv_full.wv", in.file("a.wv"));
+    copyFixture("wv_empty.wv", in.file("b.wv"));
+    writeFile(out.file("a.WV"), "old");
+    const std::string inputs =
+        " -o " + q(out.path()) + " " + q(in.file("a.wv")) + " " + q(in.file("b.wv"));
+    std::string stdoutText, err;
+
+    EXPECT_EQ(convert("--to wv" + inputs, &stdoutText, &err), 1);
+    EXPECT_NE(err.find(in.file("a.wv") + ": "), std::string::npos) << err;
+    EXPECT_NE(err.find("already exists; not replaced"), std::string::npos) << err;
+    EXPECT_EQ(stdoutText, in.file("b.wv") + " -> " + out.file("b.WV") + "\n");
+    EXPECT_EQ(readFile(out.file("a.WV")), "old");
+
+    EXPECT_EQ(convert("--no-clobber --to wv" + inputs, &stdoutText, &err), 0) << err;
+    EXPECT_NE(err.find("already exists; kept (--no-clobber)"), std::string::npos) << err;
+    EXPECT_EQ(convert("-q -n --to wv" + inputs, &stdoutText, &err), 0);
+    EXPECT_EQ(stdoutText + err, "");
+    EXPECT_EQ(readFile(out.file("a.WV")), "old");
+
+    // A read-only output is not replaced, even with --overwrite.
+    ::chmod(out.file("a.WV").c_str(), 0444);
+    EXPECT_EQ(convert("--overwrite --to wv" + inputs, &stdoutText, &err), 1);
+    EXPECT_NE(err.find(in.file("a.wv") + ": replacing "), std::string::npos) << err;
+    EXPECT_NE(err.find(" failed: Error: Permission denied\n"), std::string::npos) << err;
+    EXPECT_EQ(readFile(out.file("a.WV")), "old");
+}
+
+TEST(CliArchive, ParallelRunsWriteAndReportAsOneThreadDoes) {
+    TempDir in;
+    const char* fixtures[] = {"wv_full.wv",      "wif_worked_example.wif", "des_korvane_full.des",
+                              "wv_truncated.wv", "pwv_lace.pwv",           "wv_wif_carried.wv"};
+    std::vector<std::string> names;
+    for (int i = 0; i < 18; ++i) {
+        const std::string fixtureName = fixtures[i % 6];
+        const std::string ext = fixtureName.substr(fixtureName.rfind('.'));
+        // Every third input meets an output of the one before it.
+        const std::string name = "f" + std::to_string(i - (i % 3 == 2 ? 1 : 0)) + ext;
+        if (fileExists(in.file(name))) continue;
+        copyFixture(fixtureName, in.file(name));
+        names.push_back(in.file(name));
+    }
+    names.push_back(in.file("missing.wv"));
+    std::string inputs;
+    for (const std::string& n : names) inputs += " " + q(n);
+
+    TempDir one, four;
+    std::string out1, err1, out4, err4;
+    const int status1 = convert("-j 1 --to des -o " + q(one.path()) + inputs, &out1, &err1);
+    const int status4 = convert("-j 4 --to des -o " + q(four.path()) + inputs, &out4, &err4);
+    EXPECT_EQ(status1, 1);
+    EXPECT_EQ(status4, status1);
+    auto relative = [](std::string text, const std::string& dir) {
+        for (size_t at; (at = text.find(dir)) != std::string::npos;)
+            text.replace(at, dir.size(), "OUT");
+        return text;
+    };
+    EXPECT_EQ(relative(out4, four.path()), relative(out1, one.path()));
+    EXPECT_EQ(relative(err4, four.path()), relative(err1, one.path()));
+    EXPECT_NE(err1.find("already exists; not replaced"), std::string::npos) << err1;
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(one.path())) {
+        ++files;
+        const std::string name = entry.path().filename().string();
+        EXPECT_EQ(readFile(four.file(name)), readFile(one.file(name))) << name;
+    }
+    EXPECT_GT(files, 5u);
+}
+
+TEST(CliArchive, LossesAreNamedBeforeWriting) {
+    TempDir dir;
+    writeFile(dir.file("texts.wv"),
+              wvWithTexts("A description longer than twenty-eight characters", "notes"));
+    std::string stdoutText, err;
+    ASSERT_EQ(convert("--to des " + q(dir.file("texts.wv")), &stdoutText, &err), 0) << err;
+    const std::string file = dir.file("texts.wv");
+    EXPECT_EQ(err, file +
+                       ": warning: writing DES: the description is cut to 28 characters: \"A "
+                       "description longer than tw\"\n" +
+                       file + ": warning: writing DES: the notes are not written\n");
+    EXPECT_EQ(stdoutText, file + " -> " + dir.file("texts.DES") + "\n");
+
+    ASSERT_EQ(
+        convert("--to pat5 " + q(fixture("wv_full.wv")) + " -o " + q(dir.path()), nullptr, &err),
+        0);
+    EXPECT_NE(err.find(fixture("wv_full.wv") + ": warning: writing Patternland: the description "
+                                               "is not written\n"),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(convert("-q --to wif --overwrite " + q(dir.file("texts.wv")), nullptr, &err), 0);
+    EXPECT_EQ(err, "");
+}
+
+TEST(CliArchive, ControlCharactersFromFilesAreShownEscaped) {
+    TempDir dir;
+    copyFixture("des_control_description.des", dir.file("evil.des"));
+    std::string err;
+    EXPECT_EQ(convert("--to wv " + q(dir.file("evil.des")), nullptr, &err), 1);
+    EXPECT_NE(err.find("\n  2  Evil\\n  9  forged\\x1b[7m        \n  3  "), std::string::npos)
+        << err;
+    EXPECT_EQ(err.find('\x1b'), std::string::npos);
+
+    writeFile(dir.file("cut.wv"), wvWithTexts("Reverse \x1b[7mvideo\x81 and more words", ""));
+    EXPECT_EQ(convert("--to des " + q(dir.file("cut.wv")), nullptr, &err), 0);
+    EXPECT_NE(err.find("cut to 28 characters: \"Reverse \\x1b[7mvideo\\u0081 and more \"\n"),
+              std::string::npos)
+        << err;
+
+    const std::string forged = dir.file("a\nb\x1b[2J.wv");
+    std::string stdoutText;
+    EXPECT_EQ(convert("--to wv " + q(forged), &stdoutText, &err), 1);
+    EXPECT_EQ(err, dir.file("a\\nb\\x1b[2J.wv") +
+                       ": A\\nB\\x1b[2J.WV could not be opened. Skipping file\n");
+}
+
+TEST(CliArchive, InfoSummarisesADraft) {
+    std::string out, err;
+    ASSERT_EQ(convert("--info " + q(fixture("des_korvane_full.des")), &out, &err), 0) << err;
+    EXPECT_EQ(out, "File:          " + fixture("des_korvane_full.des") +
+                       "\n"
+                       "Ends:          5\n"
+                       "Picks:         3\n"
+                       "Shafts used:   4 of 4\n"
+                       "Treadles used: 2 of 4\n"
+                       "Colours used:  6\n"
+                       "Tie-up:        yes\n"
+                       "Palette:       yes\n"
+                       "Description:   \"Rosepath twill\"\n"
+                       "Notes:         none\n");
+    ASSERT_EQ(convert("--info --draft 3 " + q(fixture("des_three_drafts.des")), &out, &err), 0);
+    EXPECT_NE(out.find("Shafts used:   "), std::string::npos);
+    EXPECT_NE(out.find("Treadles used: none (lift plan)\n"), std::string::npos) << out;
+    EXPECT_EQ(convert("--info " + q(fixture("wv_version99.wv")), &out, &err), 1);
+    EXPECT_EQ(err, fixture("wv_version99.wv") + ": Not a valid WV file\n");
+}
