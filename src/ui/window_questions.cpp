@@ -152,6 +152,7 @@ void WindowQuestions::confirmCompanions(CompanionDialogModel& model) {
         const CompanionRow& row = model.row(i);
         QString caption = QString::fromStdString(row.caption);
         caption.remove(QLatin1Char('&'));
+        if (caption.endsWith(QLatin1Char(':'))) caption.chop(1);
         files += QStringLiteral("\n%1: %2")
                      .arg(caption, row.checked ? FromPath(row.text) : QObject::tr("(none)"));
     }
