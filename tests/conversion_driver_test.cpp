@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 
 #include "batch/job_list_commands.h"
@@ -87,7 +88,7 @@ struct Batch {
         ASSERT_TRUE(AddFile(list, in.file(name), host.options, q)) << name;
         list.resort();
     }
-    void run() { ConvertFiles(list, host, q); }
+    BatchResult run() { return ConvertFiles(list, host, q); }
     Names entries() const {
         Names names;
         for (const JobEntry& e : list.entries()) names.push_back(e.text);
@@ -217,25 +218,102 @@ TEST(ConvertFiles, ConvertsInDisplayedOrder) {
     EXPECT_EQ(order, (Names{"Converting c.wv", "Converting b.wv", "Converting a.wv"}));
 }
 
-TEST(ConvertFiles, StopEndsTheBatchAfterTheCurrentEntry) {
+TEST(ConvertFiles, StopEndsTheBatchAfterTheCurrentEntryAndClearsTheStatus) {
     struct StopAfterFirst : BatchObserver {
         Names started, written;
+        std::vector<BatchEnd> ends;
         void entryStarted(const JobEntry& e) override { started.push_back(e.text); }
         void outputWritten(const JobEntry&, const std::string& path) override {
             written.push_back(path);
         }
         bool stopRequested() override { return true; }
+        void batchEnded(BatchEnd end) override { ends.push_back(end); }
     } observer;
     Batch b;
     for (const char* n : {"a.wv", "b.wv"}) {
         writeTwill(b.in.file(n));
         b.add(n);
     }
-    ConvertFiles(b.list, b.host, b.q, &observer);
+    const BatchResult result = ConvertFiles(b.list, b.host, b.q, &observer);
     EXPECT_EQ(observer.started, Names{"a.wv"});
     EXPECT_EQ(observer.written, Names{b.out.file("a.WV")});
     EXPECT_EQ(b.entries(), Names{"b.wv"});
-    EXPECT_EQ(b.status.shown.back(), "Converting a.wv");
+    EXPECT_EQ(result.end, BatchEnd::Stopped);
+    EXPECT_EQ(observer.ends, std::vector<BatchEnd>{BatchEnd::Stopped});
+    EXPECT_EQ(b.status.shown.back(), "");
+    EXPECT_EQ(b.host.StatusText, "");
+    EXPECT_FALSE(b.list.batchRunning());
+}
+
+// Each entry's outcome, as the observer hears it and the result lists it.
+TEST(ConvertFiles, ReportsTheOutcomeOfEveryEntryAndWhyTheBatchEnded) {
+    struct Outcomes : BatchObserver {
+        std::vector<std::pair<std::string, EntryOutcome>> heard;
+        void entryFinished(const JobEntry& e, EntryOutcome o) override {
+            heard.emplace_back(e.text, o);
+        }
+    } observer;
+    Batch b;
+    b.host.options.PromptForOverwrite = false;
+    writeTwill(b.in.file("a.wv"));
+    writeFile(b.in.file("b.wv"), readFile(fixture("wv_lower_signature.wv")));
+    writeFile(b.in.file("c.pwv"), "");
+    writeTwill(b.in.file("d.wv"));
+    writeTwill(b.in.file("e.wv"));
+    writeTwill(b.in.file("f.wv"));
+    for (const char* n : {"a.wv", "b.wv", "c.pwv", "d.wv", "e.wv", "f.wv"}) b.add(n);
+    b.q.companionScripts = {[](CompanionDialogModel& d) { d.cancel(); }};
+    writeFile(b.out.file("d.WV"), "old");
+    ::chmod(b.out.file("d.WV").c_str(), 0444);              // refused: cannot be replaced
+    std::filesystem::create_directory(b.out.file("e.WV"));  // the write fails
+
+    const BatchResult result = ConvertFiles(b.list, b.host, b.q, &observer);
+    const std::vector<std::pair<std::string, EntryOutcome>> expected = {
+        {"a.wv", EntryOutcome::Converted},
+        {"b.wv", EntryOutcome::ReadFailed},
+        {"c.pwv", EntryOutcome::Skipped},
+        {"d.wv", EntryOutcome::Refused},
+        {"e.wv", EntryOutcome::WriteFailed}};
+    EXPECT_EQ(observer.heard, expected);
+    ASSERT_EQ(result.entries.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(result.entries[i].fullPath, b.in.file(expected[i].first));
+        EXPECT_EQ(result.entries[i].outcome, expected[i].second);
+    }
+    EXPECT_EQ(result.end, BatchEnd::WriteFailed);
+    EXPECT_EQ(b.entries(), (Names{"e.wv", "f.wv"}));
+
+    std::filesystem::remove(b.out.file("e.WV"));
+    EXPECT_EQ(b.run().end, BatchEnd::Finished);
+}
+
+// The status line lets the window react, and a command run there may start
+// the batch again: that call must do nothing, so no entry is read twice.
+TEST(ConvertFiles, ASecondStartFromInsideTheBatchDoesNothing) {
+    struct Counter : BatchObserver {
+        Names started;
+        void entryStarted(const JobEntry& e) override { started.push_back(e.text); }
+    } observer;
+    struct Reentering : StatusSink {
+        std::function<void()> action;
+        void show(const std::string&) override {
+            if (action) action();
+        }
+    } status;
+    Batch b;
+    for (const char* n : {"a.wv", "b.wv"}) {
+        writeTwill(b.in.file(n));
+        b.add(n);
+    }
+    std::vector<BatchEnd> nested;
+    status.action = [&] { nested.push_back(ConvertFiles(b.list, b.host, b.q, &observer).end); };
+    b.host.setStatusSink(&status);
+    EXPECT_EQ(ConvertFiles(b.list, b.host, b.q, &observer).end, BatchEnd::Finished);
+    EXPECT_EQ(observer.started, (Names{"a.wv", "b.wv"}));
+    ASSERT_FALSE(nested.empty());
+    for (BatchEnd end : nested) EXPECT_EQ(end, BatchEnd::AlreadyRunning);
+    EXPECT_TRUE(b.q.boxes.empty());  // no overwrite question for a second a.WV
+    EXPECT_EQ(filesIn(b.out.path()), (Names{"a.WV", "b.WV"}));
 }
 
 TEST(ConvertFiles, AMissingDestinationSkipsEachOutputFile) {

@@ -96,6 +96,45 @@ TEST(JobListModel, ListenerHearsEveryChange) {
     EXPECT_EQ(counter.after, 5);
 }
 
+// A view follows the list row by row: what is inserted, removed, moved by a
+// sort and changed, each announced before and told after.
+TEST(JobListModel, ListenerIsToldWhichRowsChange) {
+    struct Recorder : JobListListener {
+        Names calls;
+        void add(const std::string& what, int first, int last) {
+            calls.push_back(what + " " + std::to_string(first) + "-" + std::to_string(last));
+        }
+        void rowsAboutToBeInserted(int f, int l) override { add("before insert", f, l); }
+        void rowsInserted(int f, int l) override { add("inserted", f, l); }
+        void rowsAboutToBeRemoved(int f, int l) override { add("before remove", f, l); }
+        void rowsRemoved(int f, int l) override { add("removed", f, l); }
+        void rowsAboutToBeMoved() override { calls.push_back("before move"); }
+        void rowsMoved(const std::vector<int>& p) override {
+            std::string text = "moved";
+            for (int n : p) text += " " + std::to_string(n);
+            calls.push_back(text);
+        }
+        void rowsChanged(int f, int l) override { add("changed", f, l); }
+    } r;
+    JobList list;
+    list.setListener(&r);
+    list.append(entry("c.wv", "", "/c.wv"));
+    list.append(entry("a.wv", "", "/a.wv"));
+    list.append(entry("b.wv", "", "/b.wv"));
+    EXPECT_EQ(r.calls, (Names{"before insert 1-1", "inserted 1-1", "before insert 2-2",
+                              "inserted 2-2", "before insert 3-3", "inserted 3-3"}));
+    r.calls.clear();
+    list.sort(kColumnFile, SortOrder::Ascending);  // c a b -> a b c
+    list.setSelected(2, true);
+    list.setOutput(3, "WIF 1.1 (*.WIF)", "/x/");
+    list.remove(1);
+    list.clear();
+    list.clear();  // nothing to remove: no row call
+    EXPECT_EQ(r.calls,
+              (Names{"before move", "moved 3 1 2", "changed 2-2", "changed 3-3",
+                     "before remove 1-1", "removed 1-1", "before remove 1-2", "removed 1-2"}));
+}
+
 TEST(AddFile, KeepsThePathMakesItAbsoluteAndTakesTheDefaults) {
     JobList list;
     ScriptedQuestions q;

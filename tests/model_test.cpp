@@ -1,4 +1,5 @@
-// The draft record, its collections and the default palette.
+// The draft record, its collections and the default palette; message box
+// buttons.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <tuple>
 
 #include "model/draft.h"
+#include "model/host.h"
 
 using namespace korvane;
 
@@ -88,4 +90,34 @@ TEST(DefaultPalette, NoColourTwiceAndEachCollectionHasItsOwn) {
     a.Item(1) = ColorData{1, 2, 3};
     ColorCol b;
     EXPECT_EQ(b.Item(1), (ColorData{0, 0, 0}));
+}
+
+// Enter and Escape in a message box: the set buttons when the box has them,
+// else the first button and the cautious answer.
+TEST(MessageBoxButtons, DefaultAndEscapeButtons) {
+    struct Case {
+        MsgButtons buttons;
+        std::optional<MsgResult> setDefault, setEscape;
+        MsgResult enter, escape;
+    };
+    const Case cases[] = {
+        {MsgButtons::Ok, std::nullopt, std::nullopt, MsgResult::Ok, MsgResult::Ok},
+        {MsgButtons::YesNo, std::nullopt, std::nullopt, MsgResult::Yes, MsgResult::No},
+        {MsgButtons::YesNoCancel, std::nullopt, std::nullopt, MsgResult::Yes, MsgResult::Cancel},
+        {MsgButtons::YesNo, MsgResult::No, MsgResult::Yes, MsgResult::No, MsgResult::Yes},
+        {MsgButtons::YesNoCancel, MsgResult::Cancel, MsgResult::No, MsgResult::Cancel,
+         MsgResult::No},
+        // A button the box does not have is ignored.
+        {MsgButtons::YesNo, MsgResult::Cancel, MsgResult::Ok, MsgResult::Yes, MsgResult::No},
+    };
+    for (const Case& c : cases) {
+        MessageBox box;
+        box.buttons = c.buttons;
+        box.defaultButton = c.setDefault;
+        box.escapeButton = c.setEscape;
+        EXPECT_EQ(DefaultButton(box), c.enter);
+        EXPECT_EQ(EscapeButton(box), c.escape);
+        SilentQuestions silent;
+        EXPECT_EQ(silent.messageBox(box), c.escape);
+    }
 }

@@ -33,7 +33,17 @@ class QuestionsScope {
     Questions& previous_;
 };
 
-enum class EntryEnd { Done, StopBatch };
+// Marks the list as worked on for the length of a batch.
+class RunningScope {
+  public:
+    explicit RunningScope(JobList& list) : list_(list) { list_.setBatchRunning(true); }
+    ~RunningScope() { list_.setBatchRunning(false); }
+    RunningScope(const RunningScope&) = delete;
+    RunningScope& operator=(const RunningScope&) = delete;
+
+  private:
+    JobList& list_;
+};
 
 struct Conversion {
     JobList& list;
@@ -41,6 +51,7 @@ struct Conversion {
     BatchQuestions& questions;
     BatchObserver* observer;
     const JobEntry* entry;
+    bool refused;  // an output file of the entry was not written
 };
 
 // Shows the dialog when the option asks for it, else takes the rows as found.
@@ -137,7 +148,10 @@ using Writer = bool (WV_File::*)(const std::string&);
 
 // One output file through the output checks; a refused file counts as done.
 bool writeChecked(Conversion& c, WV_File& draft, std::string& output, Writer writer) {
-    if (!CheckOutputFile(output, c.host.options, c.questions)) return true;
+    if (!CheckOutputFile(output, c.host.options, c.questions)) {
+        c.refused = true;
+        return true;
+    }
     OutputReplacement replacement(output);
     if (!(draft.*writer)(output)) return false;
     if (replacement.finish() && c.observer) c.observer->outputWritten(*c.entry, output);
@@ -149,7 +163,10 @@ bool writeChecked(Conversion& c, WV_File& draft, std::string& output, Writer wri
 bool writeOutput(Conversion& c, WV_File& draft, const std::string& format, const std::string& stem,
                  std::string& output) {
     const auto code = FormatCodeOfName(format);
-    if (!code) return true;  // no known format: nothing to write
+    if (!code) {  // no known format: nothing to write
+        c.refused = true;
+        return true;
+    }
     if (*code == kFormatPWV) {
         output = stem + ".PWV";
         draft.setError(kErrGeneral, kPWVOutputRefused);
@@ -162,8 +179,9 @@ bool writeOutput(Conversion& c, WV_File& draft, const std::string& format, const
     return true;
 }
 
-EntryEnd convertEntry(Conversion& c, const JobEntry& entry) {
+EntryOutcome convertEntry(Conversion& c, const JobEntry& entry) {
     c.entry = &entry;
+    c.refused = false;
     WV_File draft(c.host);
     const std::string& input = entry.fullPath;
     const std::string fileName = GetFileName(input);
@@ -174,23 +192,23 @@ EntryEnd convertEntry(Conversion& c, const JobEntry& entry) {
     c.host.ShowStatus("");
 
     const std::optional<bool> read = readInput(c, draft, input, ext);
-    if (!read) return EntryEnd::Done;  // companion dialog cancelled
+    if (!read) return EntryOutcome::Skipped;  // companion dialog cancelled
     if (!*read) {
-        if (draft.errorNumber == kErrCanceled) return EntryEnd::Done;
+        if (draft.errorNumber == kErrCanceled) return EntryOutcome::Skipped;
         MessageBox box;
         box.text = draft.errorString + "\rSkipping file";
         box.title = "Error loading " + fileName;
         box.icon = MsgIcon::Critical;
         box.helpContext = help::kConversionFailed;
         c.questions.messageBox(box);
-        return EntryEnd::Done;
+        return EntryOutcome::ReadFailed;
     }
 
     if (c.observer) c.observer->draftRead(entry, draft);
     std::string output;
     const std::string& stem = entry.outputBase.empty() ? base : entry.outputBase;
     if (writeOutput(c, draft, entry.format, entry.destination + stem, output))
-        return EntryEnd::Done;
+        return c.refused ? EntryOutcome::Refused : EntryOutcome::Converted;
 
     MessageBox box;
     box.text = draft.errorString;
@@ -198,26 +216,47 @@ EntryEnd convertEntry(Conversion& c, const JobEntry& entry) {
     box.icon = MsgIcon::Warning;
     box.helpContext = help::kConversionFailed;
     c.questions.messageBox(box);
-    return EntryEnd::StopBatch;
+    return EntryOutcome::WriteFailed;
+}
+
+BatchResult endBatch(BatchResult& result, BatchEnd end, BatchObserver* observer) {
+    result.end = end;
+    if (observer) observer->batchEnded(end);
+    return result;
 }
 
 }  // namespace
 
-void ConvertFiles(JobList& list, Host& host, BatchQuestions& questions, BatchObserver* observer) {
+BatchResult ConvertFiles(JobList& list, Host& host, BatchQuestions& questions,
+                         BatchObserver* observer) {
+    BatchResult result;
+    // A second start from inside the batch (a command run while the status
+    // line lets the window react) would convert the top entry twice.
+    if (list.batchRunning()) return endBatch(result, BatchEnd::AlreadyRunning, observer);
+    RunningScope running(list);
     QuestionsScope scope(host, questions);
-    Conversion c{list, host, questions, observer, nullptr};
+    Conversion c{list, host, questions, observer, nullptr, false};
+    BatchEnd end = BatchEnd::Finished;
     while (!list.empty()) {
         const JobEntry entry = list.at(1);
         if (observer) observer->entryStarted(entry);
-        if (convertEntry(c, entry) == EntryEnd::StopBatch) return;
+        const EntryOutcome outcome = convertEntry(c, entry);
+        result.entries.push_back({entry.fullPath, outcome});
+        if (observer) observer->entryFinished(entry, outcome);
+        if (outcome == EntryOutcome::WriteFailed)
+            return endBatch(result, BatchEnd::WriteFailed, observer);
         // The entry dealt with leaves the list; found by its path, so that a
         // companion entry removed on the way never takes another one with it.
         const int position = list.findFullPath(entry.fullPath, false);
         if (position != 0) list.remove(position);
-        if (observer && observer->stopRequested() && !list.empty()) return;
+        if (observer && observer->stopRequested() && !list.empty()) {
+            end = BatchEnd::Stopped;
+            break;
+        }
     }
     host.StatusText.clear();
     host.ShowStatus("");
+    return endBatch(result, end, observer);
 }
 
 }  // namespace korvane

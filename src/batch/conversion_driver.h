@@ -5,6 +5,7 @@
 // and ends the batch with that entry still at the top of the list.
 
 #include <string>
+#include <vector>
 
 #include "batch/batch_questions.h"
 #include "batch/job_list.h"
@@ -13,9 +14,37 @@
 
 namespace korvane {
 
-// Follows a batch: each entry as it starts, each output file written, and
-// whether the user asked to stop (the batch then ends after the current
-// entry, the rest staying in the list).
+// How one entry ended.
+enum class EntryOutcome {
+    Converted,    // read, and every output file written
+    Skipped,      // the user cancelled a companion dialog or a choice in the reader
+    ReadFailed,   // the reader failed; reported, and the batch went on
+    Refused,      // read, but an output file was refused by the output checks
+                  // (or the format has no writer), so not everything was written
+    WriteFailed,  // a writer failed (or the format cannot be written); the batch ended
+};
+
+// Why a batch ended.
+enum class BatchEnd {
+    Finished,        // the list is empty
+    WriteFailed,     // a write failed; that entry and the later ones stay
+    Stopped,         // the user asked to stop; the entries not begun stay
+    AlreadyRunning,  // a batch was already running on the list; nothing done
+};
+
+struct EntryResult {
+    std::string fullPath;
+    EntryOutcome outcome = EntryOutcome::Converted;
+};
+
+struct BatchResult {
+    BatchEnd end = BatchEnd::Finished;
+    std::vector<EntryResult> entries;  // in the order they were dealt with
+};
+
+// Follows a batch: each entry as it starts and ends, each output file
+// written, whether the user asked to stop (the batch then ends after the
+// current entry, the rest staying in the list), and how the batch ended.
 class BatchObserver {
   public:
     virtual ~BatchObserver() = default;
@@ -23,13 +52,18 @@ class BatchObserver {
     // The draft read, before any output file of the entry is written.
     virtual void draftRead(const JobEntry& /*entry*/, const WV_File& /*draft*/) {}
     virtual void outputWritten(const JobEntry& /*entry*/, const std::string& /*path*/) {}
+    virtual void entryFinished(const JobEntry& /*entry*/, EntryOutcome /*outcome*/) {}
     virtual bool stopRequested() { return false; }
+    virtual void batchEnded(BatchEnd /*end*/) {}
 };
 
 // Converts the whole list. Progress goes to host's status line; every
 // question, the readers' and writers' included, goes to questions (the host
-// asks through it for the length of the call).
-void ConvertFiles(JobList& list, Host& host, BatchQuestions& questions,
-                  BatchObserver* observer = nullptr);
+// asks through it for the length of the call). A call made while a batch runs
+// on the same list (from a status callback or a question) does nothing and
+// answers AlreadyRunning. After a stop, as after a finished batch, the status
+// line is cleared; after a failed write it keeps its last text.
+BatchResult ConvertFiles(JobList& list, Host& host, BatchQuestions& questions,
+                         BatchObserver* observer = nullptr);
 
 }  // namespace korvane

@@ -33,21 +33,29 @@ const JobEntry& JobList::at(int position) const {
 }
 
 void JobList::append(JobEntry entry) {
+    const int position = count() + 1;
     aboutToChange();
+    if (listener_) listener_->rowsAboutToBeInserted(position, position);
     entries_.push_back(std::move(entry));
+    if (listener_) listener_->rowsInserted(position, position);
     changed();
 }
 
 void JobList::remove(int position) {
     if (position < 1 || position > count()) throw std::out_of_range("no such job list entry");
     aboutToChange();
+    if (listener_) listener_->rowsAboutToBeRemoved(position, position);
     entries_.erase(entries_.begin() + (position - 1));
+    if (listener_) listener_->rowsRemoved(position, position);
     changed();
 }
 
 void JobList::clear() {
+    const int last = count();
     aboutToChange();
+    if (listener_ && last > 0) listener_->rowsAboutToBeRemoved(1, last);
     entries_.clear();
+    if (listener_ && last > 0) listener_->rowsRemoved(1, last);
     changed();
 }
 
@@ -76,6 +84,16 @@ void JobList::setSelected(int position, bool selected) {
     JobEntry& entry = at(position);
     aboutToChange();
     entry.selected = selected;
+    rowsChanged(position);
+    changed();
+}
+
+void JobList::setOutput(int position, const std::string& format, const std::string& destination) {
+    JobEntry& entry = at(position);
+    aboutToChange();
+    entry.format = format;
+    entry.destination = destination;
+    rowsChanged(position);
     changed();
 }
 
@@ -86,14 +104,27 @@ void JobList::setSortColumn(int column) {
 
 void JobList::resort() {
     aboutToChange();
+    if (listener_) listener_->rowsAboutToBeMoved();
+    // Sort the old positions, keys made once, then move the entries.
     const int column = sortColumn_;
     const bool descending = sortOrder_ == SortOrder::Descending;
-    std::stable_sort(entries_.begin(), entries_.end(),
-                     [column, descending](const JobEntry& a, const JobEntry& b) {
-                         const std::string ka = toUpperAscii(a.column(column));
-                         const std::string kb = toUpperAscii(b.column(column));
-                         return descending ? kb < ka : ka < kb;
-                     });
+    std::vector<std::string> keys;
+    keys.reserve(entries_.size());
+    for (const JobEntry& e : entries_) keys.push_back(toUpperAscii(e.column(column)));
+    std::vector<size_t> order(entries_.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&keys, descending](size_t a, size_t b) {
+        return descending ? keys[b] < keys[a] : keys[a] < keys[b];
+    });
+    std::vector<JobEntry> sorted;
+    sorted.reserve(entries_.size());
+    std::vector<int> newPositions(entries_.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        sorted.push_back(std::move(entries_[order[i]]));
+        newPositions[order[i]] = static_cast<int>(i) + 1;
+    }
+    entries_ = std::move(sorted);
+    if (listener_) listener_->rowsMoved(newPositions);
     changed();
 }
 
@@ -109,6 +140,10 @@ void JobList::aboutToChange() {
 
 void JobList::changed() {
     if (listener_) listener_->changed();
+}
+
+void JobList::rowsChanged(int position) {
+    if (listener_) listener_->rowsChanged(position, position);
 }
 
 }  // namespace korvane

@@ -38,12 +38,25 @@ struct JobEntry {
 
 enum class SortOrder : int { Ascending = 0, Descending = 1 };
 
-// Told before and after every change of the entries, so a view can follow.
+// Told of every change of the entries, so a view can follow it row by row.
+// Rows are 1-based positions in displayed order, first <= last. Each change
+// is announced by aboutToChange() and its "AboutTo" call, made, then told by
+// its own call and changed().
 class JobListListener {
   public:
     virtual ~JobListListener() = default;
-    virtual void aboutToChange() = 0;
-    virtual void changed() = 0;
+    virtual void aboutToChange() {}
+    virtual void changed() {}
+
+    virtual void rowsAboutToBeInserted(int /*first*/, int /*last*/) {}
+    virtual void rowsInserted(int /*first*/, int /*last*/) {}
+    virtual void rowsAboutToBeRemoved(int /*first*/, int /*last*/) {}
+    virtual void rowsRemoved(int /*first*/, int /*last*/) {}
+    // A sort: newPositions[p - 1] is where the row that stood at p now stands.
+    virtual void rowsAboutToBeMoved() {}
+    virtual void rowsMoved(const std::vector<int>& /*newPositions*/) {}
+    // The texts or the selection of these rows changed.
+    virtual void rowsChanged(int /*first*/, int /*last*/) {}
 };
 
 class JobList {
@@ -69,6 +82,8 @@ class JobList {
 
     int selectedCount() const;
     void setSelected(int position, bool selected);
+    // Gives an entry another output format and destination.
+    void setOutput(int position, const std::string& format, const std::string& destination);
 
     // Sort column (kColumnFile .. kColumnFullPath) and order; resort() orders
     // the entries by them, comparing the column's texts without regard to
@@ -83,14 +98,21 @@ class JobList {
 
     void setListener(JobListListener* listener) { listener_ = listener; }
 
+    // Set while a conversion batch works on the list; a second batch on the
+    // same list refuses to start.
+    bool batchRunning() const { return batchRunning_; }
+    void setBatchRunning(bool running) { batchRunning_ = running; }
+
   private:
     void aboutToChange();
     void changed();
+    void rowsChanged(int position);
 
     std::vector<JobEntry> entries_;
     int sortColumn_ = kColumnFile;
     SortOrder sortOrder_ = SortOrder::Ascending;
     JobListListener* listener_ = nullptr;
+    bool batchRunning_ = false;
 };
 
 }  // namespace korvane

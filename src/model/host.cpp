@@ -14,8 +14,34 @@ MsgResult DefaultAnswer(MsgButtons buttons) {
     return MsgResult::Cancel;
 }
 
-MsgResult SilentQuestions::messageBox(const MessageBox& box) {
+namespace {
+
+bool hasButton(MsgButtons buttons, MsgResult button) {
+    switch (buttons) {
+        case MsgButtons::Ok:
+            return button == MsgResult::Ok;
+        case MsgButtons::YesNo:
+            return button == MsgResult::Yes || button == MsgResult::No;
+        case MsgButtons::YesNoCancel:
+            return button != MsgResult::Ok;
+    }
+    return false;
+}
+
+}  // namespace
+
+MsgResult DefaultButton(const MessageBox& box) {
+    if (box.defaultButton && hasButton(box.buttons, *box.defaultButton)) return *box.defaultButton;
+    return box.buttons == MsgButtons::Ok ? MsgResult::Ok : MsgResult::Yes;
+}
+
+MsgResult EscapeButton(const MessageBox& box) {
+    if (box.escapeButton && hasButton(box.buttons, *box.escapeButton)) return *box.escapeButton;
     return DefaultAnswer(box.buttons);
+}
+
+MsgResult SilentQuestions::messageBox(const MessageBox& box) {
+    return EscapeButton(box);
 }
 
 std::optional<int> SilentQuestions::chooseDraft(const std::string&,

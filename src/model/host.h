@@ -36,14 +36,23 @@ enum class MsgResult { Ok, Yes, No, Cancel };
 MsgResult DefaultAnswer(MsgButtons buttons);
 
 // A message box: text, title, icon, buttons and the help topic of its Help
-// button (0: no Help button).
+// button (0: no Help button). The default button answers Enter, the escape
+// button Escape and the window's close box; unset, they are the first button
+// and the one of DefaultAnswer.
 struct MessageBox {
     std::string text;
     std::string title;
     MsgIcon icon = MsgIcon::None;
     MsgButtons buttons = MsgButtons::Ok;
     int helpContext = 0;
+    std::optional<MsgResult> defaultButton;
+    std::optional<MsgResult> escapeButton;
 };
+
+// The button that Enter presses, and the one that Escape presses; a button
+// the box does not have gives the unset choice.
+MsgResult DefaultButton(const MessageBox& box);
+MsgResult EscapeButton(const MessageBox& box);
 
 // Answer of the description dialog of the DES writer.
 struct DescriptionAnswer {

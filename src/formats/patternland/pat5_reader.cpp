@@ -81,8 +81,13 @@ void readPaletteFile(WV_File& d, const std::string& path) {
     if (in.readByte() != kPat5TypePCL) throw FormatFailure("PCL File is not the correct format");
     if (in.length() != kPCLLength) {
         d.host().questions().messageBox(
-            MessageBox{name + " does not contain a VGA color palette, ignoring file.", kAppTitle,
-                       MsgIcon::Information, MsgButtons::Ok, kHelpNoVgaPalette});
+            MessageBox{name + " does not contain a VGA color palette, ignoring file.",
+                       kAppTitle,
+                       MsgIcon::Information,
+                       MsgButtons::Ok,
+                       kHelpNoVgaPalette,
+                       {},
+                       {}});
         return;
     }
     in.skip(kPCLTablesLength);

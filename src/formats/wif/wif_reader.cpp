@@ -170,7 +170,7 @@ struct Contents {
 
 void paletteMessage(WV_File& d, const std::string& text, MsgIcon icon) {
     d.host().questions().messageBox(
-        MessageBox{text, kAppTitle, icon, MsgButtons::Ok, kPaletteHelpContext});
+        MessageBox{text, kAppTitle, icon, MsgButtons::Ok, kPaletteHelpContext, {}, {}});
 }
 
 // [COLOR PALETTE] and [COLOR TABLE]: colours on a scale of 0 to 63, 255 or

@@ -1,0 +1,134 @@
+#include "ui/message_box.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "ui/help_viewer.h"
+#include "ui/text_codec.h"
+
+namespace korvane::ui {
+
+namespace {
+
+QMessageBox::Icon qtIcon(MsgIcon icon) {
+    switch (icon) {
+        case MsgIcon::None:
+            return QMessageBox::NoIcon;
+        case MsgIcon::Information:
+            return QMessageBox::Information;
+        case MsgIcon::Warning:
+            return QMessageBox::Warning;
+        case MsgIcon::Question:
+            return QMessageBox::Question;
+        case MsgIcon::Critical:
+            return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButton qtButton(MsgResult result) {
+    switch (result) {
+        case MsgResult::Ok:
+            return QMessageBox::Ok;
+        case MsgResult::Yes:
+            return QMessageBox::Yes;
+        case MsgResult::No:
+            return QMessageBox::No;
+        case MsgResult::Cancel:
+            return QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::StandardButtons qtButtons(MsgButtons buttons) {
+    switch (buttons) {
+        case MsgButtons::Ok:
+            return QMessageBox::Ok;
+        case MsgButtons::YesNo:
+            return QMessageBox::Yes | QMessageBox::No;
+        case MsgButtons::YesNoCancel:
+            return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+MsgResult resultOf(QMessageBox::StandardButton button, const MessageBox& box) {
+    switch (button) {
+        case QMessageBox::Ok:
+            return MsgResult::Ok;
+        case QMessageBox::Yes:
+            return MsgResult::Yes;
+        case QMessageBox::No:
+            return MsgResult::No;
+        case QMessageBox::Cancel:
+            return MsgResult::Cancel;
+        default:
+            return EscapeButton(box);
+    }
+}
+
+}  // namespace
+
+QString BoxText(const std::string& text) {
+    QString shown = FromWindows1252(text);
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
+MsgResult MessageBoxes::show(QWidget* parent, const MessageBox& box) {
+    log().push_back(box);
+    if (!answers().empty()) {
+        const MsgResult answer = answers().front();
+        answers().pop_front();
+        return answer;
+    }
+
+    QMessageBox dialog(qtIcon(box.icon), FromWindows1252(box.title), BoxText(box.text),
+                       qtButtons(box.buttons), parent);
+    dialog.setDefaultButton(qtButton(DefaultButton(box)));
+    dialog.setEscapeButton(qtButton(EscapeButton(box)));
+    QAbstractButton* help = nullptr;
+    if (box.helpContext != 0) help = dialog.addButton(QMessageBox::Help);
+    // Window-modal, so that the help window opened from it stays usable.
+    if (parent) dialog.setWindowModality(Qt::WindowModal);
+    for (;;) {
+        const int code = dialog.exec();
+        if (help && dialog.clickedButton() == help) {
+            // The box closes on any button; Help shows it again at once.
+            ShowHelpTopic(box.helpContext);
+            continue;
+        }
+        if (!dialog.clickedButton()) return EscapeButton(box);
+        return resultOf(static_cast<QMessageBox::StandardButton>(code), box);
+    }
+}
+
+void MessageBoxes::setNextAnswer(MsgResult answer) {
+    answers().push_back(answer);
+}
+
+void MessageBoxes::clearAnswers() {
+    answers().clear();
+}
+
+const std::vector<MessageBox>& MessageBoxes::shown() {
+    return log();
+}
+
+void MessageBoxes::clearShown() {
+    log().clear();
+}
+
+std::deque<MsgResult>& MessageBoxes::answers() {
+    static std::deque<MsgResult> queue;
+    return queue;
+}
+
+std::vector<MessageBox>& MessageBoxes::log() {
+    static std::vector<MessageBox> boxes;
+    return boxes;
+}
+
+}  // namespace korvane::ui

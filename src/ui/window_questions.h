@@ -1,0 +1,43 @@
+#pragma once
+// The window's answers to the core's questions: message boxes through
+// MessageBoxes, the "Add File" dialog, and simple modal forms for the draft
+// choice, the DES description and palette questions, the output filename and
+// the Patternland companion files.
+
+#include <QString>
+
+#include "batch/batch_questions.h"
+
+class QWidget;
+
+namespace korvane::ui {
+
+class WindowQuestions : public BatchQuestions {
+  public:
+    explicit WindowQuestions(QWidget* parent) : parent_(parent) {}
+
+    MsgResult messageBox(const MessageBox& box) override;
+    std::optional<int> chooseDraft(const std::string& message,
+                                   const std::vector<std::string>& descriptions) override;
+    DescriptionAnswer editDescription(const std::string& outputFileName,
+                                      const std::string& description) override;
+    PaletteFixAnswer askPaletteFix(const ColorData& entry1, const ColorData& entry16) override;
+
+    FileDialogAnswer chooseFiles(const FileDialogRequest& request) override;
+    void askOutputFilename(OutputFilenameModel& dialog) override;
+    void confirmPat5(CompanionDialogModel& dialog) override;
+    void confirmPTL(CompanionDialogModel& dialog) override;
+
+  private:
+    void confirmCompanions(CompanionDialogModel& dialog);
+
+    QWidget* parent_;
+    QString lastDirectory_;
+};
+
+// The filter of the "Add File" dialog ("description|pattern;pattern|...")
+// in Qt's form, each pattern in upper and lower case so that a file system
+// that heeds letter case still shows lace.des for "*.DES".
+QStringList QtNameFilters(const std::string& filter);
+
+}  // namespace korvane::ui
