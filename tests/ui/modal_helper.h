@@ -5,14 +5,14 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
 namespace korvane::test {
 
 // Runs action on the next modal dialog of class T once it shows. Gives up
-// after thirty seconds, so a dialog that never shows fails its test instead of
-// hanging it.
+// after thirty seconds, so a dialog that never shows does not keep the timer.
 template <class T>
 void whenModal(std::function<void(T*)> action) {
     auto* timer = new QTimer;
@@ -26,7 +26,10 @@ void whenModal(std::function<void(T*)> action) {
         timer->stop();
         timer->deleteLater();
         delete clock;
-        if (dialog) action(dialog);
+        if (!dialog) return;
+        action(dialog);
+        // A check that failed inside the action leaves no dialog behind.
+        if (QTest::currentTestFailed() && dialog->isVisible()) dialog->reject();
     });
     timer->start();
 }
