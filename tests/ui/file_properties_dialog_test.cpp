@@ -1,6 +1,8 @@
 // The properties of the selected job entries: what the dialog proposes for
 // one and several entries, what OK applies, and what Cancel keeps.
 
+#include "ui/file_properties_dialog.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,7 +12,6 @@
 #include "formats/format_table.h"
 #include "modal_helper.h"
 #include "support/test_support.h"
-#include "ui/file_properties_dialog.h"
 
 using namespace korvane;
 using namespace korvane::ui;

@@ -29,7 +29,8 @@ void whenModal(std::function<void(T*)> action) {
         if (!dialog) return;
         action(dialog);
         // A check that failed inside the action leaves no dialog behind.
-        if (QTest::currentTestFailed() && dialog->isVisible()) dialog->reject();
+        if (QTest::currentTestFailed() && dialog->isVisible())
+            static_cast<QDialog*>(dialog)->reject();
     });
     timer->start();
 }

@@ -1,6 +1,8 @@
 // The preferences driven as a user would: tabs and their help topics, the
 // tab keys, the directory box and its check, OK and Cancel.
 
+#include "ui/prefs_dialog.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
@@ -13,7 +15,6 @@
 
 #include "modal_helper.h"
 #include "support/test_support.h"
-#include "ui/prefs_dialog.h"
 
 using namespace korvane;
 using namespace korvane::ui;
