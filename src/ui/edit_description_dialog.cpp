@@ -36,8 +36,10 @@ frmEditDescription::frmEditDescription(QWidget* parent) : HelpDialog(parent, fal
     txtDescription_->setTabChangesFocus(true);
     txtDescription_->installEventFilter(this);
     const QFontMetrics fm(txtDescription_->font());
-    txtDescription_->setMinimumSize(fm.averageCharWidth() * kBoxColumns,
-                                    fm.lineSpacing() * kBoxLines);
+    txtDescription_->setMinimumWidth(fm.averageCharWidth() * kBoxColumns);
+    txtDescription_->setFixedHeight(
+        fm.lineSpacing() * kBoxLines + 2 * txtDescription_->frameWidth() +
+        static_cast<int>(2 * txtDescription_->document()->documentMargin()));
     connect(txtDescription_, &QPlainTextEdit::textChanged, this, &frmEditDescription::textChanged);
 
     chkDontShow_ = new QCheckBox(tr("Don't show this dialog again"), this);
