@@ -271,8 +271,9 @@ class PrefsDialogTest : public QObject {
 
         korvane::test::whenModal<QFileDialog>([&](QFileDialog* picker) {
             QVERIFY(picker->testOption(QFileDialog::ShowDirsOnly));
+            // Opened at the nearest existing folder of "/before" with no name
+            // typed, the dialog gives the folder it shows.
             picker->setDirectory(chosen);
-            picker->selectFile(chosen);
             static_cast<QDialog*>(picker)->accept();
         });
         QTest::mouseClick(control<QToolButton>(&dialog, "cmdSearchPath"), Qt::LeftButton);
