@@ -55,6 +55,44 @@ TEST(CliBatch, AnExistingOutputIsReplacedOnlyWithOverwrite) {
     EXPECT_EQ(readFile(out.file("LACE.wv")), "another file");
 }
 
+TEST(CliBatch, AnOutputInAnotherLetterCaseIsTheExistingOne) {
+    TempDir in, out;
+    writeFile(in.file("lace.wv"), readFile(fixture("wv_full.wv")));
+    writeFile(out.file("LACE.wif"), "old");
+    const std::string args =
+        "--to wif -o " + shellQuote(out.path()) + " " + shellQuote(in.file("lace.wv"));
+    std::string stdoutText, err;
+    EXPECT_EQ(convert(args, &stdoutText, &err), 1);
+    EXPECT_EQ(err, in.file("lace.wv") + ": " + out.file("LACE.wif") +
+                       " already exists; not replaced (use --overwrite to replace it)\n");
+    EXPECT_EQ(readFile(out.file("LACE.wif")), "old");
+    EXPECT_FALSE(fileExists(out.file("lace.WIF")));
+
+    ASSERT_EQ(convert("--overwrite " + args, &stdoutText, &err), 0) << err;
+    EXPECT_EQ(stdoutText, in.file("lace.wv") + " -> " + out.file("LACE.wif") + "\n");
+    EXPECT_NE(readFile(out.file("LACE.wif")), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out.path()),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+TEST(CliBatch, APatternlandPairNamedThroughAnotherPathIsConvertedOnce) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.file("in"));
+    std::filesystem::create_directory(dir.file("out"));
+    writeFile(dir.file("in/LACE.PWA"), readFile(fixture("pat5_lace.pwa")));
+    writeFile(dir.file("in/LACE.PWE"), readFile(fixture("pat5_lace.pwe")));
+    std::string stdoutText, err;
+    ASSERT_EQ(runCommand("cd " + shellQuote(dir.path()) + " && " + shellQuote(KORVANE_CONVERT) +
+                             " --to pat5 -o out in/LACE.PWA in/../in/LACE.PWE",
+                         &stdoutText, &err),
+              0)
+        << err;
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(stdoutText, dir.file("in/LACE.PWA") + " -> " + dir.file("out/LACE.PWA") + "\n" +
+                              dir.file("in/LACE.PWA") + " -> " + dir.file("out/LACE.PWE") + "\n");
+}
+
 TEST(CliBatch, AFailedWriteIsReportedAndTheRestGoesOn) {
     TempDir in, out;
     for (const char* n : {"a.wv", "b.wv", "c.wv"})

@@ -92,14 +92,15 @@ TEST(CliConvert, RefusesToReplaceWithoutOverwrite) {
 }
 
 TEST(CliConvert, FailuresNameTheirFileAndSetTheStatus) {
-    TempDir dir;
+    TempDir dir, out;
     writeFile(dir.file("good.wv"), readFile(fixture("wv_empty.wv")));
     std::string err;
-    EXPECT_EQ(convert("--to wv " + shellQuote(dir.file("good.wv")) + " " +
-                          shellQuote(dir.file("lace.wv")) + " " + shellQuote(dir.file("notes.txt")),
-                      nullptr, &err),
-              1);
-    EXPECT_TRUE(fileExists(dir.file("good.WV")));
+    EXPECT_EQ(
+        convert("--to wv -o " + shellQuote(out.path()) + " " + shellQuote(dir.file("good.wv")) +
+                    " " + shellQuote(dir.file("lace.wv")) + " " + shellQuote(dir.file("notes.txt")),
+                nullptr, &err),
+        1);
+    EXPECT_TRUE(fileExists(out.file("good.WV")));
     EXPECT_NE(err.find(dir.file("lace.wv") + ": LACE.WV could not be opened."), std::string::npos)
         << err;
     EXPECT_NE(err.find(dir.file("notes.txt") + ": NOTES.TXT is not a supported file format."),

@@ -8,13 +8,16 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
 
 #include "batch/job_list_commands.h"
+#include "formats/companion_files.h"
 #include "formats/format_table.h"
 #include "model/draft.h"
+#include "platform/replace_check.h"
 #include "support/scripted_batch_questions.h"
 #include "support/test_support.h"
 
@@ -201,6 +204,70 @@ TEST(ConvertFiles, AReadOnlyOutputIsRefusedAndTheEntryIsDone) {
     EXPECT_EQ(readFile(b.out.file("a.WV")), "old");
     EXPECT_TRUE(b.list.empty());
     EXPECT_TRUE(std::filesystem::exists(b.out.file("b.WV")));
+}
+
+TEST(ConvertFiles, AnOldOutputThatCannotBeReplacedIsSkippedAndTheBatchGoesOn) {
+    // The system refuses to replace a.WV (as in a sticky directory of another
+    // user): the deletion failure, not a write failure that ends the batch.
+    Batch b;
+    b.host.options.PromptForOverwrite = false;
+    for (const char* n : {"a.wv", "b.wv"}) {
+        writeTwill(b.in.file(n));
+        b.add(n);
+    }
+    writeFile(b.out.file("A.wv"), "old");
+    const std::string blocked = b.out.file("A.wv");
+    setReplaceBlockerForTesting([&](const std::string& p) { return p == blocked ? EPERM : 0; });
+    b.run();
+    setReplaceBlockerForTesting({});
+    ASSERT_EQ(b.q.boxes.size(), 1u);
+    EXPECT_EQ(b.q.boxes[0].text, "Error: Permission denied");
+    EXPECT_EQ(b.q.boxes[0].title, "Error deleting file");
+    EXPECT_EQ(readFile(b.out.file("A.wv")), "old");
+    EXPECT_TRUE(b.list.empty());
+    EXPECT_EQ(filesIn(b.out.path()), (Names{"A.wv", "b.WV"}));
+}
+
+TEST(ConvertFiles, AnOutputInAnotherLetterCaseIsReplacedUnderItsStoredName) {
+    Batch b;
+    writeTwill(b.in.file("lace.wv"));
+    b.add("lace.wv");
+    writeFile(b.out.file("LACE.wv"), "old");
+    b.q.boxAnswers = {MsgResult::Yes};
+    b.run();
+    ASSERT_EQ(b.q.boxes.size(), 1u);
+    EXPECT_EQ(b.q.boxes[0].text,
+              b.out.file("LACE.wv") + "\rThis file already exists.\rReplace Existing file?");
+    EXPECT_EQ(filesIn(b.out.path()), Names{"LACE.wv"});
+    EXPECT_EQ(readFile(b.out.file("LACE.wv")), readFile(b.in.file("lace.wv")));
+}
+
+TEST(ConvertFiles, ANameTakenFromTheFilenameListReplacesThatFile) {
+    // Clicking lace.des in the list and pressing OK names the old lace.des,
+    // whatever letter case the output extension has.
+    for (bool prompt : {true, false}) {
+        Batch b;
+        b.host.options.DefOutFormat = kFormatDES;
+        b.host.options.PromptForFilename = true;
+        b.host.options.PromptForOverwrite = prompt;
+        b.host.options.PromptForDESPaletteFix = false;
+        writeTwill(b.in.file("rose.wv"));
+        b.add("rose.wv");
+        writeFile(b.out.file("lace.des"), "old");
+        b.q.filenameScripts = {[](OutputFilenameModel& d) {
+            d.pickFiles({0});
+            d.ok();
+        }};
+        b.q.boxAnswers = {MsgResult::Yes};
+        b.run();
+        ASSERT_EQ(b.q.boxes.size(), prompt ? 1u : 0u);
+        if (prompt) {
+            EXPECT_EQ(b.q.boxes[0].text, b.out.file("lace.des") +
+                                             "\rThis file already exists.\rReplace Existing file?");
+        }
+        EXPECT_EQ(filesIn(b.out.path()), Names{"lace.des"});
+        EXPECT_NE(readFile(b.out.file("lace.des")), "old");
+    }
 }
 
 TEST(ConvertFiles, ConvertsInDisplayedOrder) {
@@ -491,6 +558,68 @@ TEST(ConvertFiles, AFileTheWriterLeavesOutIsReplacedByNothing) {
     b.run();
     EXPECT_TRUE(b.q.boxes.empty());
     EXPECT_EQ(filesIn(b.out.path()), (Names{"a.PWA", "a.PWE"}));
+}
+
+TEST(ConvertFiles, APatternlandSetLeavesNoOldMemberInAnotherLetterCase) {
+    if (!writesPatternland()) GTEST_SKIP() << "Patternland writers not in this build";
+    // The old members are those of another draft: read with the new set,
+    // they would bring back its weft or palette.
+    struct Case {
+        const char* what;
+        bool palette;
+        bool warpOnly;
+        Names old;        // files in the output directory before
+        Names after;      // files after
+        bool ownPalette;  // the set read back has the new draft's palette
+    };
+    const Case cases[] = {
+        {"old palette replaced",
+         true,
+         false,
+         {"lace.pcl"},
+         {"lace.PWA", "lace.PWE", "lace.pcl"},
+         true},
+        {"old palette deleted", false, false, {"lace.pcl"}, {"lace.PWA", "lace.PWE"}, false},
+        {"old weft deleted", true, true, {"lace.pwe"}, {"lace.PCL", "lace.PWA"}, true},
+        {"two old palettes",
+         true,
+         false,
+         {"LACE.PCL", "lace.pcl"},
+         {"LACE.PCL", "lace.PWA", "lace.PWE"},
+         true},
+    };
+    for (const Case& c : cases) {
+        Batch b;
+        b.host.options.DefOutFormat = kFormatPatternland;
+        b.host.options.PromptForOverwrite = false;
+        writeTwill(b.in.file("t.wv"), c.palette);
+        WV_File draft;
+        ASSERT_TRUE(draft.loadWV1(b.in.file("t.wv")));
+        if (c.palette) draft.palette->Item(1) = ColorData{255, 0, 255};
+        if (c.warpOnly) {
+            draft.numWeft = 0;
+            draft.weft.reset();
+            draft.hasTieUp = false;
+        }
+        ASSERT_TRUE(draft.saveWV1(b.in.file("lace.WV")));
+        b.add("lace.WV");
+        for (const std::string& name : c.old)
+            writeFile(b.out.file(name),
+                      readFile(fixture(name.back() == 'e' ? "pat5_lace.pwe" : "pat5_lace.pcl")));
+        b.run();
+        EXPECT_TRUE(b.q.boxes.empty()) << c.what;
+        EXPECT_EQ(filesIn(b.out.path()), c.after) << c.what;
+
+        const Pat5Files set = FindPat5Companions(b.out.file("lace.PWA"));
+        WV_File back;
+        ASSERT_TRUE(back.loadPAT5(set.pwa, set.pwe, set.pcl, set.ptl))
+            << c.what << ": " << back.errorString;
+        EXPECT_EQ(back.hasColorPalette, c.ownPalette) << c.what;
+        if (c.ownPalette) {
+            EXPECT_EQ(back.palette->Item(1), (ColorData{255, 0, 255})) << c.what;
+        }
+        EXPECT_EQ(back.numWeft, c.warpOnly ? 0 : 8) << c.what;
+    }
 }
 
 TEST(ConvertFiles, PatternlandPairReadOnceWithTheDialogOff) {

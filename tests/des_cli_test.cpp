@@ -93,6 +93,9 @@ TEST(DesCli, DesThroughWvComesBackByteForByte) {
     writeFile(dir.file("rose.des"), original);
     std::string err;
     ASSERT_EQ(convert("--to wv " + shellQuote(dir.file("rose.des")), nullptr, &err), 0) << err;
-    ASSERT_EQ(convert("--to des " + shellQuote(dir.file("rose.WV")), nullptr, &err), 0) << err;
-    EXPECT_EQ(readFile(dir.file("rose.DES")), original);
+    // rose.DES would be rose.des: the old file is replaced under its own name.
+    ASSERT_EQ(convert("--to des --overwrite " + shellQuote(dir.file("rose.WV")), nullptr, &err), 0)
+        << err;
+    EXPECT_EQ(readFile(dir.file("rose.des")), original);
+    EXPECT_FALSE(fileExists(dir.file("rose.DES")));
 }

@@ -162,6 +162,14 @@ TEST(DesReader, DraftChoiceAmongThree) {
     }
 }
 
+TEST(DesReader, DescriptionEndsAtItsFirstNul) {
+    std::string bytes = oneDraft({}, 0, "");
+    patch(bytes, 40 + 5, {0, 'x'});  // "Built\0xn a test" + spaces
+    Loaded l(bytes);
+    ASSERT_TRUE(l.ok) << l.draft.errorString;
+    EXPECT_EQ(l.draft.description, "Built");
+}
+
 TEST(DesReader, OlderMarkerStoresTreadleNumberMinusOne) {
     // FEFF, mode 0: pick bytes 0, 31, 32, 255 are treadles 1 and 32 and no
     // treadle twice; 16-bit treadle masks are unsigned.
@@ -205,6 +213,8 @@ TEST(DesReader, PickAndTreadleRecordsByMarkerAndMode) {
         std::string sections;  // treadling of 2 picks, then the tie-up of 2 treadles
         std::vector<int32_t> masks;
         bool hasTieUp;
+        int flags = 0x14;  // treadling and tie-up
+        int harnesses = 16;
     };
     const std::string pickBytes = bytesOf({1, 2});
     const Case cases[] = {
@@ -215,10 +225,23 @@ TEST(DesReader, PickAndTreadleRecordsByMarkerAndMode) {
         // 0x40 alone is no lift plan for FEFF: treadle numbers, no treadle records.
         {"FEFF mode 0x40", kFEFF, 0x40, pickBytes, {0, 0}, true},
         {"FCFF mode 0x80", kFCFF, 0x80, pickBytes, {0, 0}, true},
+        // Without a tie-up the picks keep their treadle numbers: stored 1 and
+        // 2 are treadles 2 and 3; stored 31 is treadle 32, stored 32 none.
+        {"FEFF mode 0x80 is no lift plan", kFEFF, 0x80, pickBytes, {2, 3}, false, 0x04},
+        {"FEFF stored 31 and 32", kFEFF, 0x00, bytesOf({31, 32}), {32, 0}, false, 0x04},
+        // More than 32 shafts: still four bytes a pick.
+        {"FBFF lift plan on 40 shafts",
+         kFBFF,
+         0x40,
+         bytesOf({0x01, 0x00, 0x00, 0x80, 0x02, 0x00, 0x01, 0x00}),
+         {static_cast<int32_t>(0x80000001u), 0x00010002},
+         false,
+         0x04,
+         40},
     };
     for (const Case& c : cases) {
-        Loaded l(oneDraft({.harnesses = 16, .treadles = 2, .picks = 2, .mode = c.mode}, 0x14,
-                          c.sections, c.marker));
+        Loaded l(oneDraft({.harnesses = c.harnesses, .treadles = 2, .picks = 2, .mode = c.mode},
+                          c.flags, c.sections, c.marker));
         ASSERT_TRUE(l.ok) << c.what << ": " << l.draft.errorString;
         EXPECT_EQ(masks(l.draft), c.masks) << c.what;
         EXPECT_EQ(l.draft.hasTieUp, c.hasTieUp) << c.what;

@@ -110,24 +110,28 @@ TEST(DesWriter, CountsAreLimitedTo2400EndsAnd4800Picks) {
 }
 
 TEST(DesWriter, LiftPlanBytesFollowTheHarnessCount) {
+    // A draft without tie-up still writes its treadle count unchanged.
     struct Case {
         int numHarness;
         int harnessByte;
         std::string picks;  // the bytes of lift 0x04030201, then of lift 0x81
+        int numTieUp = 0;
     };
     const Case cases[] = {
-        {8, 8, Bytes().u8s({0x01, 0x81}).str()},
+        {8, 8, Bytes().u8s({0x01, 0x81}).str(), 6},
         {12, 12, Bytes().u8s({0x01, 0x02, 0x81, 0x00}).str()},
-        {24, 24, Bytes().u8s({0x01, 0x02, 0x03, 0x81, 0x00, 0x00}).str()},
+        {24, 24, Bytes().u8s({0x01, 0x02, 0x03, 0x81, 0x00, 0x00}).str(), 64},
         {0, 32, Bytes().i32(0x04030201).i32(0x81).str()},
     };
     for (const Case& c : cases) {
         WV_File d;
         d.numHarness = static_cast<uint8_t>(c.numHarness);
+        d.numTieUp = static_cast<uint8_t>(c.numTieUp);
         addPicks(d, {0x04030201, 0x81});
         const std::string b = written(d);
         ASSERT_FALSE(b.empty()) << c.numHarness << d.errorString;
         EXPECT_EQ(u8At(b, kEntryCountsAt), c.harnessByte);
+        EXPECT_EQ(u8At(b, kEntryCountsAt + 1), c.numTieUp);
         EXPECT_EQ(u8At(b, kEntryCountsAt + 6), 0x40) << "mode byte";
         EXPECT_EQ(u8At(b, kBlockAt + 2), 0x0C);
         EXPECT_EQ(b.substr(kBlockAt + 3, c.picks.size()), c.picks) << c.numHarness;
@@ -153,6 +157,8 @@ TEST(DesWriter, Descriptions) {
         {true, forty, forty.substr(0, 28)},
         {true, std::string(28, 'x'), std::string(28, 'x')},
         {true, "", std::string(28, ' ')},
+        // A text ends at a NUL: none is written inside the field.
+        {true, std::string("Rose\0path", 9), "Rose" + std::string(24, ' ')},
     };
     for (const Case& c : cases) {
         WV_File d;

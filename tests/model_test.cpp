@@ -34,6 +34,11 @@ TEST(DraftRecord, DescriptionAndNotesSettersKeepTheirLimits) {
     EXPECT_EQ(d.notes, std::string(5119, 'n'));
     d.setDescription("short");
     EXPECT_EQ(d.description, "short");
+    // A text ends at its first NUL.
+    d.setDescription(std::string("Rosepath\0\0more", 14));
+    EXPECT_EQ(d.description, "Rosepath");
+    d.setNotes(std::string("line\r\n\0rest", 11));
+    EXPECT_EQ(d.notes, "line\r\n");
 }
 
 TEST(Collections, WarpAddAppendsAtNextPosition) {

@@ -1,13 +1,19 @@
 // Output naming and overwrite: directory check, name question, replace
-// question, and an existing file that cannot be replaced.
+// question in any letter case, and an existing file that cannot be replaced.
 
 #include "batch/output_naming.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 
+#include "platform/replace_check.h"
 #include "support/scripted_batch_questions.h"
 #include "support/test_support.h"
 
@@ -21,6 +27,20 @@ Options options(bool promptForFilename, bool promptForOverwrite) {
     o.PromptForFilename = promptForFilename;
     o.PromptForOverwrite = promptForOverwrite;
     return o;
+}
+
+// Sets or clears the immutable flag; false where the file system has none.
+bool setImmutable(const std::string& path, bool on) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
 }
 
 void expectReplaceQuestion(const MessageBox& box, const std::string& path) {
@@ -167,17 +187,92 @@ TEST(CheckOutputFile, AReadOnlyFileCannotBeReplaced) {
     EXPECT_TRUE(CheckOutputFile(path, options(false, false), q));
 }
 
-TEST(CheckOutputFile, OnlyAnOrdinaryFileOfThatExactNameExists) {
+TEST(CheckOutputFile, AFileInAnotherLetterCaseIsTheExistingOutput) {
+    // Asked about and replaced under its stored name; the exact name wins
+    // over other spellings. A directory of that name is no existing file.
     TempDir dir;
-    writeFile(dir.file("lace.wif"), "old");                    // another letter case: another file
-    std::filesystem::create_directory(dir.file("TWILL.WIF"));  // not an ordinary file
-    for (const char* name : {"LACE.WIF", "TWILL.WIF"}) {
-        ScriptedBatchQuestions q;
-        std::string path = dir.file(name);
-        EXPECT_TRUE(CheckOutputFile(path, options(false, true), q)) << name;
-        EXPECT_EQ(path, dir.file(name));
-        EXPECT_TRUE(q.boxes.empty()) << name;
+    writeFile(dir.file("LACE.wif"), "old");
+    writeFile(dir.file("Twill.WIF"), "old");
+    writeFile(dir.file("twill.wif"), "old");
+    std::filesystem::create_directory(dir.file("ROSE.WIF"));
+    const struct {
+        const char* proposed;
+        const char* stored;  // "" when nothing is in the way
+    } cases[] = {
+        {"lace.WIF", "LACE.wif"},
+        {"twill.wif", "twill.wif"},
+        {"TWILL.WIF", "Twill.WIF"},
+        {"rose.wif", ""},
+    };
+    for (const auto& c : cases) {
+        for (bool prompt : {true, false}) {
+            ScriptedBatchQuestions q;
+            q.boxAnswers = {MsgResult::Yes};
+            std::string path = dir.file(c.proposed);
+            EXPECT_TRUE(CheckOutputFile(path, options(false, prompt), q)) << c.proposed;
+            const bool existing = *c.stored != '\0';
+            EXPECT_EQ(path, dir.file(existing ? c.stored : c.proposed)) << c.proposed;
+            ASSERT_EQ(q.boxes.size(), existing && prompt ? 1u : 0u) << c.proposed;
+            if (!q.boxes.empty()) expectReplaceQuestion(q.boxes[0], dir.file(c.stored));
+        }
     }
+}
+
+TEST(CheckOutputFile, AnyOldFileThatCannotBeReplacedIsADeletionFailure) {
+    // Whatever keeps the old file (another user's file in a sticky directory,
+    // an immutable file, a read-only mount) is reported with the system's
+    // reason, and the old file stays.
+    TempDir dir;
+    writeFile(dir.file("lace.wif"), "old");
+    const struct {
+        int err;
+        const char* text;
+    } cases[] = {
+        {EPERM, "Error: Permission denied"},
+        {EROFS, "Error: Permission denied"},
+        {EACCES, "Error: Permission denied"},
+        {EIO, "Error: Device I/O error"},
+    };
+    for (const auto& c : cases) {
+        std::string asked;
+        setReplaceBlockerForTesting([&](const std::string& p) {
+            asked = p;
+            return c.err;
+        });
+        ScriptedBatchQuestions q;
+        std::string path = dir.file("LACE.WIF");
+        EXPECT_FALSE(CheckOutputFile(path, options(false, false), q));
+        setReplaceBlockerForTesting({});
+        EXPECT_EQ(asked, dir.file("lace.wif"));
+        EXPECT_EQ(path, dir.file("LACE.WIF"));
+        ASSERT_EQ(q.boxes.size(), 1u);
+        EXPECT_EQ(q.boxes[0].text, c.text);
+        EXPECT_EQ(q.boxes[0].title, "Error deleting file");
+        EXPECT_EQ(q.boxes[0].icon, MsgIcon::Critical);
+        EXPECT_EQ(readFile(dir.file("lace.wif")), "old");
+    }
+}
+
+TEST(ReplaceBlocker, WhatTheSystemRefuses) {
+    TempDir dir;
+    writeFile(dir.file("a"), "");
+    EXPECT_EQ(replaceBlocker(dir.file("a")), 0);
+    EXPECT_EQ(replaceBlocker(dir.file("missing")), ENOENT);
+    ::chmod(dir.file("a").c_str(), 0444);
+    EXPECT_EQ(replaceBlocker(dir.file("a")), EACCES);
+    ::chmod(dir.file("a").c_str(), 0644);
+
+    // An immutable file, or any file in an immutable directory, cannot be
+    // replaced by root either.
+    std::filesystem::create_directory(dir.file("sub"));
+    writeFile(dir.file("sub/b"), "");
+    if (!setImmutable(dir.file("a"), true)) GTEST_SKIP() << "no immutable files here";
+    EXPECT_EQ(replaceBlocker(dir.file("a")), EPERM);
+    setImmutable(dir.file("a"), false);
+    ASSERT_TRUE(setImmutable(dir.file("sub"), true));
+    EXPECT_EQ(replaceBlocker(dir.file("sub/b")), EPERM);
+    setImmutable(dir.file("sub"), false);
+    EXPECT_EQ(replaceBlocker(dir.file("sub/b")), 0);
 }
 
 TEST(CheckOutputFile, AHiddenFileOfThatNameIsAskedForAndKeptWhenReadOnly) {

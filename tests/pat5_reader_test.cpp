@@ -157,6 +157,11 @@ TEST(Pat5Reader, TitleFiles) {
     WV_File full;
     ASSERT_TRUE(full.loadPAT5("", "", "", dir.file("t80.ptl")));
     EXPECT_EQ(full.description, std::string(80, 'x'));
+    // The title ends at its first NUL.
+    writeFile(dir.file("nul.ptl"), title(6, std::string("Lace\0x", 6)));
+    WV_File cut;
+    ASSERT_TRUE(cut.loadPAT5("", "", "", dir.file("nul.ptl")));
+    EXPECT_EQ(cut.description, "Lace");
 
     writeFile(dir.file("t81.ptl"), title(81, ""));
     writeFile(dir.file("long.ptl"), title(3, "abc") + "!");

@@ -127,6 +127,23 @@ TEST(WvFormat, LongDescriptionAndCrLfNotesKeptWhole) {
     EXPECT_EQ(back.notes, "a\r\nb\r\n");
 }
 
+TEST(WvFormat, ATextWithANulIsWrittenUpToIt) {
+    // Texts end at a zero byte: one inside the description would swallow the
+    // notes when the file is read back.
+    WV_File d;
+    d.hasDescription = true;
+    d.description = std::string("Rosepath\0\0", 10);
+    d.hasNotes = true;
+    d.notes = std::string("Treadle\0 as drawn", 18);
+    TempDir dir;
+    ASSERT_TRUE(d.saveWV1(dir.file("n.wv")));
+    EXPECT_EQ(readFile(dir.file("n.wv")).substr(11), std::string("Rosepath\0Treadle\0", 17));
+    WV_File back;
+    ASSERT_TRUE(back.loadWV1(dir.file("n.wv")));
+    EXPECT_EQ(back.description, "Rosepath");
+    EXPECT_EQ(back.notes, "Treadle");
+}
+
 TEST(WvFormat, FileEndingEarlyReadsZeros) {
     WV_File d;
     ASSERT_TRUE(d.loadWV1(fixture("wv_truncated.wv")));

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "batch/companion_dialog_model.h"
 #include "batch/help_contexts.h"
@@ -68,16 +69,13 @@ void runCompanionDialog(CompanionDialogModel& dialog, bool prompt, BatchQuestion
 }
 
 // The entry of the companion file: the one whose path is the companion's,
-// or one whose path differs only in letter case where both name the same
-// file (a file system that ignores case). Another letter case alone names
-// another file, whose entry stays.
+// or one whose path names the same file in another spelling (through "..",
+// a link, or another letter case on a file system that ignores case).
 int findCompanionEntry(const JobList& list, const std::string& companion) {
     if (const int exact = list.findFullPath(companion, false)) return exact;
     for (int position = 1; position <= list.count(); ++position) {
-        const std::string& full = list.at(position).fullPath;
         std::error_code ec;
-        if (equalsNoCase(full, companion) && std::filesystem::equivalent(full, companion, ec))
-            return position;
+        if (std::filesystem::equivalent(list.at(position).fullPath, companion, ec)) return position;
     }
     return 0;
 }
@@ -147,12 +145,13 @@ std::optional<bool> readInput(Conversion& c, WV_File& draft, const std::string& 
 using Writer = bool (WV_File::*)(const std::string&);
 
 // One output file through the output checks; a refused file counts as done.
-bool writeChecked(Conversion& c, WV_File& draft, std::string& output, Writer writer) {
+// A member of a set leaves no old member of its name in another letter case.
+bool writeChecked(Conversion& c, WV_File& draft, std::string& output, Writer writer, bool inSet) {
     if (!CheckOutputFile(output, c.host.options, c.questions)) {
         c.refused = true;
         return true;
     }
-    OutputReplacement replacement(output);
+    OutputReplacement replacement(output, inSet);
     if (!(draft.*writer)(output)) return false;
     if (replacement.finish() && c.observer) c.observer->outputWritten(*c.entry, output);
     return true;
@@ -172,9 +171,10 @@ bool writeOutput(Conversion& c, WV_File& draft, const std::string& format, const
         draft.setError(kErrGeneral, kPWVOutputRefused);
         return false;
     }
-    for (const OutputFile& file : OutputFiles(*code)) {
+    const std::vector<OutputFile>& files = OutputFiles(*code);
+    for (const OutputFile& file : files) {
         output = stem + "." + file.ext;
-        if (!writeChecked(c, draft, output, file.write)) return false;
+        if (!writeChecked(c, draft, output, file.write, files.size() > 1)) return false;
     }
     return true;
 }

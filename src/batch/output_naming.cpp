@@ -4,19 +4,20 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "batch/help_contexts.h"
 #include "batch/output_filename_model.h"
 #include "platform/dir_search.h"
 #include "platform/file_error.h"
 #include "platform/path_helpers.h"
+#include "platform/replace_check.h"
 
 namespace korvane {
 
 namespace {
-
-constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
 
 void showStop(Questions& questions, const std::string& text, const std::string& title) {
     MessageBox box;
@@ -26,22 +27,14 @@ void showStop(Questions& questions, const std::string& text, const std::string& 
     questions.messageBox(box);
 }
 
-// Whether a file of exactly that name is in the way. Hidden files count too:
-// the directory search passes over them, but the writer would replace one
-// all the same.
-bool existingFile(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-// The file-error number that keeps an existing file from being replaced, or
-// 0 when it can be. A file is read-only when no one may write it; the bits
-// decide, not the caller's rights, so the answer is the same for every user.
-int32_t replaceFailure(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return fileErrorFromErrno(errno);
-    if ((st.st_mode & kAnyWrite) == 0) return kPermissionDenied;
-    return 0;
+// The stored name of the file that an output of this name would replace: an
+// ordinary file of that name in any letter case, hidden or not (the directory
+// search passes over hidden files, but the writer would replace one all the
+// same). The exact name wins over the others.
+std::optional<std::string> existingOutput(const std::string& dir, const std::string& name) {
+    const std::vector<std::string> found = filesNamedNoCase(dir, name);
+    if (found.empty()) return std::nullopt;
+    return found.front();
 }
 
 }  // namespace
@@ -60,15 +53,16 @@ bool CheckOutputFile(std::string& path, const Options& options, BatchQuestions& 
         if (name.empty()) return false;
     }
 
-    // The existing file is the one the writer would replace: the same name in
-    // the same letter case (another case names another file here).
-    bool existing = false;
+    // A file whose name differs only in letter case is the existing output:
+    // it is asked about and replaced under its stored name, so that one file
+    // of that name remains.
+    std::optional<std::string> existing;
     for (;;) {
-        existing = existingFile(dir + name);
+        existing = existingOutput(dir, name);
         if (!options.PromptForOverwrite || !existing) break;
 
         MessageBox box;
-        box.text = dir + name + "\rThis file already exists.\rReplace Existing file?";
+        box.text = dir + *existing + "\rThis file already exists.\rReplace Existing file?";
         box.title = kApplicationTitle;
         box.icon = MsgIcon::Warning;
         box.buttons = MsgButtons::YesNoCancel;
@@ -81,9 +75,12 @@ bool CheckOutputFile(std::string& path, const Options& options, BatchQuestions& 
     }
 
     if (existing) {
-        const int32_t failure = replaceFailure(dir + name);
-        if (failure != 0) {
-            const std::string text = fileErrorText(failure);
+        name = *existing;
+        // An old file that cannot be replaced stays as it is; the new one is
+        // not written. A file that vanished meanwhile is simply written anew.
+        const int blocker = replaceBlocker(dir + name);
+        if (blocker != 0 && blocker != ENOENT) {
+            const std::string text = fileErrorText(fileErrorFromErrno(blocker));
             showStop(questions,
                      text.empty() ? "Error: Unknown error deleting file" : "Error: " + text,
                      "Error deleting file");
@@ -94,7 +91,13 @@ bool CheckOutputFile(std::string& path, const Options& options, BatchQuestions& 
     return true;
 }
 
-OutputReplacement::OutputReplacement(std::string path) : path_(std::move(path)) {
+OutputReplacement::OutputReplacement(std::string path, bool otherCases) : path_(std::move(path)) {
+    if (otherCases) {
+        const std::string dir = GetFilePath(path_);
+        const std::string name = GetFileName(path_);
+        for (const std::string& stored : filesNamedNoCase(dir, name))
+            if (stored != name) otherCases_.push_back(dir + stored);
+    }
     struct stat st {};
     if (::stat(path_.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
         existed_ = true;
@@ -104,6 +107,8 @@ OutputReplacement::OutputReplacement(std::string path) : path_(std::move(path)) 
 }
 
 bool OutputReplacement::finish() {
+    for (const std::string& other : otherCases_)
+        if (replaceBlocker(other) == 0) ::unlink(other.c_str());
     struct stat st {};
     const bool present = ::stat(path_.c_str(), &st) == 0 && S_ISREG(st.st_mode);
     const bool same = present && existed_ && st.st_dev == device_ && st.st_ino == inode_;

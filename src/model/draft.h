@@ -13,6 +13,11 @@
 
 namespace korvane {
 
+// The text up to its first NUL byte, the whole text when it has none. Texts
+// of the record end there, as they do in the files that end them with a
+// zero byte.
+std::string textBeforeNul(const std::string& text);
+
 class WV_File {
   public:
     static constexpr size_t kMaxDescription = 255;
@@ -41,7 +46,8 @@ class WV_File {
     // shaft (5) dropped"); empty when the file fitted the record.
     std::vector<std::string> losses;
 
-    // Property setters with the record's limits: 255 and 5119 characters.
+    // Property setters with the record's limits: 255 and 5119 characters. A
+    // text in the record never holds a NUL: it ends at the first one.
     void setDescription(const std::string& text);
     void setNotes(const std::string& text);
 

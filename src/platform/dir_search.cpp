@@ -20,8 +20,8 @@ bool isRegular(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-// Stored names of the ordinary files of dir, sorted.
-std::vector<std::string> ordinaryFiles(const std::string& dir) {
+// Stored names of the regular files of dir, sorted; hidden ones only when asked.
+std::vector<std::string> regularFiles(const std::string& dir, bool withHidden) {
     std::vector<std::string> names;
     const std::string d = dirOrCurrent(dir);
     DIR* handle = ::opendir(d.c_str());
@@ -29,12 +29,17 @@ std::vector<std::string> ordinaryFiles(const std::string& dir) {
     const std::string prefix = d.back() == '/' ? d : d + "/";
     while (const dirent* entry = ::readdir(handle)) {
         const std::string name = entry->d_name;
-        if (name.empty() || name[0] == '.') continue;
+        if (name.empty() || name == "." || name == "..") continue;
+        if (name[0] == '.' && !withHidden) continue;
         if (isRegular(prefix + name)) names.push_back(name);
     }
     ::closedir(handle);
     std::sort(names.begin(), names.end());
     return names;
+}
+
+std::vector<std::string> ordinaryFiles(const std::string& dir) {
+    return regularFiles(dir, false);
 }
 
 }  // namespace
@@ -64,6 +69,17 @@ std::optional<std::string> findFileNoCase(const std::string& dir, const std::str
     for (const std::string& stored : ordinaryFiles(dir)) {
         if (stored == name) return stored;
         if (!found && equalsNoCase(stored, name)) found = stored;
+    }
+    return found;
+}
+
+std::vector<std::string> filesNamedNoCase(const std::string& dir, const std::string& name) {
+    std::vector<std::string> found;
+    for (const std::string& stored : regularFiles(dir, true)) {
+        if (stored == name)
+            found.insert(found.begin(), stored);
+        else if (equalsNoCase(stored, name))
+            found.push_back(stored);
     }
     return found;
 }

@@ -20,6 +20,11 @@ bool isOrdinaryFile(const std::string& path);
 // order. Nothing when there is none.
 std::optional<std::string> findFileNoCase(const std::string& dir, const std::string& name);
 
+// Stored names of the regular files in dir, hidden ones included, whose name
+// equals name in any letter case: the exact match first, the others sorted.
+// This is how an existing output file is found.
+std::vector<std::string> filesNamedNoCase(const std::string& dir, const std::string& name);
+
 // Stored names of the ordinary files in dir whose extension equals ext in any
 // letter case, sorted.
 std::vector<std::string> listFilesWithExtension(const std::string& dir, const std::string& ext);

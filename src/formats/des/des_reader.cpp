@@ -27,7 +27,7 @@ constexpr const char* kSeveralDrafts =
 constexpr int kMaxLiftBytes = 4;
 
 struct DirectoryEntry {
-    std::string description;  // 28 bytes as stored, untrimmed
+    std::string description;  // the 28 bytes as stored up to a NUL, untrimmed
     uint8_t harnesses = 0;
     uint8_t treadles = 0;
     int16_t ends = 0;
@@ -113,6 +113,7 @@ DirectoryEntry readEntry(InputFile& in) {
     DirectoryEntry e;
     e.description.resize(kDescriptionLength);
     in.read(reinterpret_cast<uint8_t*>(e.description.data()), kDescriptionLength);
+    e.description = textBeforeNul(e.description);  // a text ends at its first NUL
     e.harnesses = in.readByte();
     e.treadles = in.readByte();
     e.ends = in.readI16();

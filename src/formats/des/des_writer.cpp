@@ -54,8 +54,10 @@ void writeColors(OutputFile& out, const Col& threads, int32_t count, uint8_t rep
     }
 }
 
-// Exactly 28 bytes: cut or padded with spaces.
+// Exactly 28 bytes: cut or padded with spaces. The text ends at a NUL, as
+// readers take it, so none is written inside it.
 std::string fixedDescription(std::string text) {
+    text = textBeforeNul(text);
     text.resize(kDescriptionLength, ' ');
     return text;
 }
@@ -74,7 +76,7 @@ bool WV_File::savePCW3(const std::string& strFName) {
         // Directory entry 1.
         std::string text = kDefaultDescription;
         if (hasDescription) {
-            text = description;
+            text = textBeforeNul(description);
             if (text.size() > kDescriptionLength && host().options.PromptForDESDescription) {
                 const DescriptionAnswer answer = host().questions().editDescription(name, text);
                 if (!answer.canceled) text = answer.text;

@@ -82,12 +82,12 @@ bool WV_File::saveWV1(const std::string& strFName) {
         }
         if (hasDescription) {
             host().ShowStatus("Writing Weaving description (" + name + ")");
-            out.write(description);
+            out.write(textBeforeNul(description));  // a NUL inside would end it early
             out.writeByte(0);
         }
         if (hasNotes) {
             host().ShowStatus("Writing Weaving description (" + name + ")");
-            out.write(notes);
+            out.write(textBeforeNul(notes));
             out.writeByte(0);
         }
         out.commit();

@@ -107,7 +107,7 @@ void PAT5ReadTitle(WV_File& draft, const std::string& strPTLName) {
     std::string title(length, '\0');
     in.read(reinterpret_cast<uint8_t*>(title.data()), title.size());
     draft.hasDescription = true;
-    draft.description = title;
+    draft.description = textBeforeNul(title);
 }
 
 bool WV_File::loadPAT5(const std::string& strPat5PWAName, const std::string& strPat5PWEName,
