@@ -63,8 +63,12 @@ TEST(CliBatch, AnOutputInAnotherLetterCaseIsTheExistingOne) {
         "--to wif -o " + shellQuote(out.path()) + " " + shellQuote(in.file("lace.wv"));
     std::string stdoutText, err;
     EXPECT_EQ(convert(args, &stdoutText, &err), 1);
-    EXPECT_EQ(err, in.file("lace.wv") + ": " + out.file("LACE.wif") +
-                       " already exists; not replaced (use --overwrite to replace it)\n");
+    // After the warnings of what WIF does not keep, the refusal naming the
+    // file as stored.
+    const std::string refusal = in.file("lace.wv") + ": " + out.file("LACE.wif") +
+                                " already exists; not replaced (use --overwrite to replace it)\n";
+    ASSERT_GE(err.size(), refusal.size());
+    EXPECT_EQ(err.substr(err.size() - refusal.size()), refusal) << err;
     EXPECT_EQ(readFile(out.file("LACE.wif")), "old");
     EXPECT_FALSE(fileExists(out.file("lace.WIF")));
 
