@@ -8,6 +8,7 @@
 #include "batch/job_list.h"
 #include "batch/job_list_commands.h"
 #include "cli/cli_batch_questions.h"
+#include "cli/command_draft.h"
 #include "cli/input_files.h"
 #include "cli/json_dump.h"
 #include "cli/terminal_text.h"
@@ -167,17 +168,12 @@ class Progress {
 }  // namespace
 
 int DumpCommand(const CliRequest& request, std::ostream& out, std::ostream& err) {
-    const std::string path = AbsolutePath(request.files.at(0));
-    CliQuestions questions(request.settings, err);
-    questions.setCurrentFile(path);
-    Host host(questions, nullptr);
-    ApplyCliSettings(host.options, request.settings);
-    WV_File draft(host);
-    if (!ReadDraft(draft, path, request.withCompanions)) {
-        out << ErrorToJson(draft) << "\n";
+    CommandDraft input(request.settings, err);
+    if (!input.read(request.files.at(0), request.withCompanions)) {
+        out << ErrorToJson(input.draft()) << "\n";
         return 1;
     }
-    out << DraftToJson(draft) << "\n";
+    out << DraftToJson(input.draft()) << "\n";
     return 0;
 }
 

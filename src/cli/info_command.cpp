@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "cli/command_draft.h"
 #include "cli/terminal_text.h"
 #include "formats/draft_io.h"
 #include "model/error_codes.h"
@@ -91,17 +92,13 @@ std::string DraftSummary(const WV_File& d) {
 }
 
 int InfoCommand(const CliRequest& request, std::ostream& out, std::ostream& err) {
-    const std::string path = AbsolutePath(request.files.at(0));
-    CliQuestions questions(request.settings, err);
-    questions.setCurrentFile(path);
-    Host host(questions, nullptr);
-    ApplyCliSettings(host.options, request.settings);
-    WV_File draft(host);
-    if (!ReadDraft(draft, path, request.withCompanions)) {
-        if (draft.errorNumber != kErrCanceled)  // a cancelled draft choice has been reported
-            err << TerminalText(path) << ": " << DisplayText(draft.errorString) << "\n";
+    CommandDraft input(request.settings, err);
+    if (!input.read(request.files.at(0), request.withCompanions)) {
+        input.reportFailure(err);
         return 1;
     }
+    const std::string& path = input.path();
+    const WV_File& draft = input.draft();
     out << "File:          " << TerminalText(path) << "\n" << DraftSummary(draft);
     if (!request.settings.quiet)
         for (const std::string& loss : draft.losses)

@@ -47,6 +47,15 @@ class LossTally {
     int64_t first_ = 0;
 };
 
+// Stores the tie-up of the first 64 of `treadles` treadles from `masks`
+// (shafts tied; a missing mask ties nothing), turned into lifts on a sinking
+// shed of `shafts` shafts, with a loss line for the treadles dropped.
+void StoreTieUp(WV_File& draft, const std::vector<uint32_t>& masks, int64_t treadles, bool sinking,
+                int64_t shafts);
+
+// The loss line of a draft woven on a sinking shed, read as lifts.
+void NoteSinkingShed(WV_File& draft);
+
 // A treadled draft whose picks are not each woven by one treadle (several
 // treadles on a pick, no treadle on a sinking shed, a treadle past 64) keeps
 // its lifts as a lift plan: the record derives a treadling back from the

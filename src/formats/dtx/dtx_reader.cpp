@@ -128,23 +128,8 @@ bool loadDTX(WV_File& d, const std::string& strFName) {
             d.weft->Add(static_cast<int32_t>(lift), 0);
         }
 
-        if (isTreadled) {
-            d.hasTieUp = true;
-            d.tieUp.emplace();
-            d.numTieUp = static_cast<uint8_t>(std::min(treadles, kRecordTreadles));
-            for (int t = 1; t <= d.numTieUp; ++t) {
-                const size_t i = static_cast<size_t>(t - 1);
-                uint32_t mask = i < tieUp.masks.size() ? tieUp.masks[i] : 0;
-                if (sinking) mask = LiftOfSinking(mask, shafts);
-                d.tieUp->Item(t).treadle = static_cast<int32_t>(mask);
-            }
-            if (treadles > kRecordTreadles)
-                d.losses.push_back(std::to_string(treadles) +
-                                   " treadles: the tie-up of treadles above 64 dropped (the "
-                                   "lifts are kept)");
-        }
-        if (sinking)
-            d.losses.push_back("sinking shed: read as the shafts lifted (the shafts not sunk)");
+        if (isTreadled) StoreTieUp(d, tieUp.masks, treadles, sinking, shafts);
+        if (sinking) NoteSinkingShed(d);
         KeepTieUpOnlyIfItWeavesEveryPick(d);
 
         d.host().ShowStatus("Reading Color Palette (" + name + ")");

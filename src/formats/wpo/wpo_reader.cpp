@@ -231,22 +231,8 @@ bool loadWPO(WV_File& d, const std::string& strFName) {
             d.weft->Add(static_cast<int32_t>(lift),
                         checkColor(colorOf(weftColors, p, kDefaultPickColor), "pick", p));
         }
-        if (type != kTypeLiftPlan) {
-            d.hasTieUp = true;
-            d.tieUp.emplace();
-            d.numTieUp = static_cast<uint8_t>(std::min<int>(treadles, kRecordTreadles));
-            for (int t = 1; t <= d.numTieUp; ++t) {
-                uint32_t mask = tieUp[static_cast<size_t>(t - 1)];
-                if (sinking) mask = LiftOfSinking(mask, highestShaft);
-                d.tieUp->Item(t).treadle = static_cast<int32_t>(mask);
-            }
-            if (treadles > kRecordTreadles)
-                d.losses.push_back(std::to_string(treadles) +
-                                   " treadles: the tie-up of treadles above 64 dropped (the "
-                                   "lifts are kept)");
-        }
-        if (sinking)
-            d.losses.push_back("sinking shed: read as the shafts lifted (the shafts not sunk)");
+        if (type != kTypeLiftPlan) StoreTieUp(d, tieUp, treadles, sinking, highestShaft);
+        if (sinking) NoteSinkingShed(d);
         KeepTieUpOnlyIfItWeavesEveryPick(d);
 
         // No title is stored: the file name stands for it. Notes follow the

@@ -1,0 +1,26 @@
+#include "cli/command_draft.h"
+
+#include "cli/terminal_text.h"
+#include "formats/draft_io.h"
+#include "model/error_codes.h"
+#include "platform/path_helpers.h"
+
+namespace korvane {
+
+CommandDraft::CommandDraft(const CliSettings& settings, std::ostream& err)
+    : questions_(settings, err), host_(questions_, nullptr), draft_(host_) {
+    ApplyCliSettings(host_.options, settings);
+}
+
+bool CommandDraft::read(const std::string& file, bool withCompanions) {
+    path_ = AbsolutePath(file);
+    questions_.setCurrentFile(path_);
+    return ReadDraft(draft_, path_, withCompanions);
+}
+
+void CommandDraft::reportFailure(std::ostream& err) const {
+    if (draft_.errorNumber == kErrCanceled) return;
+    err << TerminalText(path_) << ": " << DisplayText(draft_.errorString) << "\n";
+}
+
+}  // namespace korvane
