@@ -27,7 +27,7 @@ class IconsTest : public QObject {
   private slots:
     void everyKeyIsDrawn() {
         const char* commands[] = {"CNV", "ADD", "REM", "VLI",  "VSI", "VLS",
-                                  "VDT", "SRA", "SRD", "STOP", "HLP"};
+                                  "VDT", "SRA", "SRD", "STP", "HLP"};
         for (const char* key : commands) {
             QVERIFY2(Draws(DrawnCommandIcon(key), 16), key);
             QVERIFY2(!CommandIcon(key).isNull(), key);
