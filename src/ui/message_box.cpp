@@ -4,8 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "ui/help_viewer.h"
 #include "ui/cp1252_text.h"
+#include "ui/help_viewer.h"
 
 namespace korvane::ui {
 
