@@ -124,11 +124,12 @@ bool ShowFileProperties(JobList& list, const Options& options, Questions& questi
 
     const std::string newDir = pathBytes(dialog.directory());
     const std::string newFormat = dialog.formatName().toStdString();
+    // Through setOutput, so that a view of the list shows the rows anew.
     for (int pos = 1; pos <= list.count(); ++pos) {
-        JobEntry& e = list.at(pos);
+        const JobEntry& e = list.at(pos);
         if (!e.selected) continue;
-        if (!newDir.empty()) e.destination = newDir;
-        if (!newFormat.empty()) e.format = newFormat;
+        list.setOutput(pos, newFormat.empty() ? e.format : newFormat,
+                       newDir.empty() ? e.destination : newDir);
     }
     return true;
 }

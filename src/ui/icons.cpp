@@ -25,7 +25,7 @@ constexpr std::array<ThemeNames, 11> kThemeNames{{
     {"VDT", {"view-list-details", nullptr}},
     {"SRA", {"view-sort-ascending", nullptr}},
     {"SRD", {"view-sort-descending", nullptr}},
-    {"STOP", {"process-stop", nullptr}},
+    {"STP", {"process-stop", nullptr}},
     {"HLP", {"help-contents", nullptr}},
 }};
 

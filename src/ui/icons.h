@@ -8,7 +8,7 @@
 namespace korvane::ui {
 
 // A toolbar or menu picture by its key: "CNV", "ADD", "REM", "VLI", "VSI",
-// "VLS", "VDT", "SRA", "SRD", "STOP" (stopping a batch) and "HLP" (help).
+// "VLS", "VDT", "SRA", "SRD", "STP" (stopping a batch) and "HLP" (help).
 // An unknown key gives a null icon.
 QIcon CommandIcon(const QString& key);
 // The picture of a file type by its job-list key: "WV1", "PWV", "PWA",

@@ -1,7 +1,7 @@
 #include "ui/job_list_model.h"
 
 #include "ui/icons.h"
-#include "ui/text_codec.h"
+#include "ui/qt_path.h"
 
 namespace korvane::ui {
 

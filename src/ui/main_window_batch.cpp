@@ -9,7 +9,7 @@
 
 #include "ui/main_window.h"
 #include "ui/main_window_status.h"
-#include "ui/text_codec.h"
+#include "ui/qt_path.h"
 
 namespace korvane::ui {
 

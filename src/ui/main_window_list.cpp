@@ -12,10 +12,12 @@
 #include "batch/job_list_commands.h"
 #include "formats/format_table.h"
 #include "platform/path_helpers.h"
+#include "ui/file_properties_dialog.h"
 #include "ui/job_list_model.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
-#include "ui/text_codec.h"
+#include "ui/prefs_dialog.h"
+#include "ui/qt_path.h"
 
 namespace korvane::ui {
 
@@ -77,21 +79,18 @@ void frmKRVXMain::RemoveAll() {
 
 void frmKRVXMain::ShowFileProperties() {
     if (batchRunning_ || list_.selectedCount() == 0) return;
-    MessageBox box;
-    box.text = "The file properties dialog is not available in this version.";
-    box.title = kApplicationTitle;
-    box.icon = MsgIcon::Information;
-    MessageBoxes::show(this, box);
+    // The list tells the views which rows changed.
+    ui::ShowFileProperties(list_, host_.options, questions_, this);
     UpdateCommandState();
 }
 
+// OK writes the options, which apply to the entries added afterwards; they
+// reach the settings at exit.
 void frmKRVXMain::ShowPreferences() {
     if (batchRunning_) return;
-    MessageBox box;
-    box.text = "The preferences dialog is not available in this version.";
-    box.title = kApplicationTitle;
-    box.icon = MsgIcon::Information;
-    MessageBoxes::show(this, box);
+    frmPrefs dialog(host_.options, questions_, this);
+    dialog.exec();
+    UpdateCommandState();
 }
 
 // The core's selection flags follow the views' shared selection.

@@ -4,8 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "ui/cp1252_text.h"
 #include "ui/help_viewer.h"
-#include "ui/text_codec.h"
 
 namespace korvane::ui {
 
@@ -71,7 +71,7 @@ MsgResult resultOf(QMessageBox::StandardButton button, const MessageBox& box) {
 }  // namespace
 
 QString BoxText(const std::string& text) {
-    QString shown = FromWindows1252(text);
+    QString shown = fromCp1252(text);
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return shown;
@@ -85,7 +85,7 @@ MsgResult MessageBoxes::show(QWidget* parent, const MessageBox& box) {
         return answer;
     }
 
-    QMessageBox dialog(qtIcon(box.icon), FromWindows1252(box.title), BoxText(box.text),
+    QMessageBox dialog(qtIcon(box.icon), fromCp1252(box.title), BoxText(box.text),
                        qtButtons(box.buttons), parent);
     dialog.setDefaultButton(qtButton(DefaultButton(box)));
     dialog.setEscapeButton(qtButton(EscapeButton(box)));

@@ -1,8 +1,8 @@
 #pragma once
-// The window's answers to the core's questions: message boxes through
-// MessageBoxes, the "Add File" dialog, and simple modal forms for the draft
-// choice, the DES description and palette questions, the output filename and
-// the Patternland companion files.
+// The window's answers to the core's questions, each a dialog modal over the
+// main window: message boxes through MessageBoxes, the "Add File" dialog,
+// the draft choice, the DES description and palette questions, the output
+// filename and the Patternland companion files.
 
 #include <QString>
 
@@ -29,8 +29,6 @@ class WindowQuestions : public BatchQuestions {
     void confirmPTL(CompanionDialogModel& dialog) override;
 
   private:
-    void confirmCompanions(CompanionDialogModel& dialog);
-
     QWidget* parent_;
     QString lastDirectory_;
 };

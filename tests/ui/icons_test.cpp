@@ -4,9 +4,16 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "ui/main_window.h"
 
 using namespace korvane::ui;
+using korvane::ui::frmKRVXMain;
 
 namespace {
 
@@ -26,8 +33,8 @@ class IconsTest : public QObject {
     Q_OBJECT
   private slots:
     void everyKeyIsDrawn() {
-        const char* commands[] = {"CNV", "ADD", "REM", "VLI",  "VSI", "VLS",
-                                  "VDT", "SRA", "SRD", "STOP", "HLP"};
+        const char* commands[] = {"CNV", "ADD", "REM", "VLI", "VSI", "VLS",
+                                  "VDT", "SRA", "SRD", "STP", "HLP"};
         for (const char* key : commands) {
             QVERIFY2(Draws(DrawnCommandIcon(key), 16), key);
             QVERIFY2(!CommandIcon(key).isNull(), key);
@@ -41,6 +48,21 @@ class IconsTest : public QObject {
         }
         QVERIFY(Draws(AppIcon(), 16));
         QVERIFY(Draws(AppIcon(), 256));
+    }
+
+    void everyToolbarButtonOfTheWindowShowsItsPicture() {
+        QTemporaryDir settings;  // keeps the window off the user's own settings
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+        frmKRVXMain w;
+        const auto buttons = w.findChild<QToolBar*>("tlbKRVXToolbar")->findChildren<QToolButton*>();
+        int drawn = 0;
+        for (QToolButton* b : buttons) {
+            if (!b->defaultAction() || b->objectName().isEmpty()) continue;
+            QVERIFY2(Draws(b->icon(), 16), qPrintable(b->objectName()));
+            ++drawn;
+        }
+        QVERIFY(w.findChild<QToolButton*>("STP"));
+        QVERIFY(drawn >= 9);
     }
 
     void unknownKeysGiveNoIcon() {

@@ -24,7 +24,7 @@
 #include "ui/job_list_model.h"
 #include "ui/message_box.h"
 #include "ui/qt_settings_store.h"
-#include "ui/text_codec.h"
+#include "ui/qt_path.h"
 
 using namespace korvane;
 using namespace korvane::ui;
