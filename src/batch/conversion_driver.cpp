@@ -171,8 +171,8 @@ bool writeOutput(Conversion& c, WV_File& draft, const std::string& format, const
         draft.setError(kErrGeneral, kPWVOutputRefused);
         return false;
     }
-    const std::vector<OutputFile>& files = OutputFiles(*code);
-    for (const OutputFile& file : files) {
+    const std::vector<FormatFile>& files = OutputFiles(*code);
+    for (const FormatFile& file : files) {
         output = stem + "." + file.ext;
         if (!writeChecked(c, draft, output, file.write, files.size() > 1)) return false;
     }

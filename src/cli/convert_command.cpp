@@ -125,7 +125,7 @@ bool convertDraft(const std::string& path, int draft, const CliRequest& request,
 }
 
 // Outputs of inputs in one chain may meet: the same folder and base name.
-std::vector<std::vector<size_t>> chainsOf(const std::vector<InputFile>& inputs,
+std::vector<std::vector<size_t>> chainsOf(const std::vector<CliInput>& inputs,
                                           const CliRequest& request) {
     std::map<std::string, size_t> chainOfStem;
     std::vector<std::vector<size_t>> chains;
@@ -192,7 +192,7 @@ TaskResult ConvertInput(const std::string& path, const CliRequest& request) {
 
 int ConvertCommand(const CliRequest& request, std::ostream& out, std::ostream& err,
                    bool showProgress) {
-    const std::vector<InputFile> inputs =
+    const std::vector<CliInput> inputs =
         CollectInputs(request.files, request.recursive, request.withCompanions);
     unsigned threads = request.jobs;
     if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());

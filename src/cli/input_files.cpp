@@ -57,7 +57,7 @@ class Collector {
         else
             take(path);
     }
-    std::vector<InputFile> result() { return std::move(inputs_); }
+    std::vector<CliInput> result() { return std::move(inputs_); }
 
   private:
     void take(const std::string& path) {
@@ -92,13 +92,13 @@ class Collector {
     bool recursive_;
     bool withCompanions_;
     std::set<std::string> seen_;
-    std::vector<InputFile> inputs_;
+    std::vector<CliInput> inputs_;
 };
 
 }  // namespace
 
-std::vector<InputFile> CollectInputs(const std::vector<std::string>& names, bool recursive,
-                                     bool withCompanions) {
+std::vector<CliInput> CollectInputs(const std::vector<std::string>& names, bool recursive,
+                                    bool withCompanions) {
     Collector collector(recursive, withCompanions);
     for (const std::string& name : names) collector.name(name);
     return collector.result();

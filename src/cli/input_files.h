@@ -10,7 +10,7 @@
 
 namespace korvane {
 
-struct InputFile {
+struct CliInput {
     std::string path;     // absolute path of the file to read
     std::string problem;  // "" or why it cannot be taken (a folder that cannot be read)
 };
@@ -20,7 +20,7 @@ struct InputFile {
 // the registry's input types in any letter case; hidden files and folders
 // and links to folders are passed over. A named file is always taken, so
 // that an unsupported one is reported.
-std::vector<InputFile> CollectInputs(const std::vector<std::string>& names, bool recursive,
-                                     bool withCompanions);
+std::vector<CliInput> CollectInputs(const std::vector<std::string>& names, bool recursive,
+                                    bool withCompanions);
 
 }  // namespace korvane

@@ -35,7 +35,7 @@ bool ReadDraft(WV_File& draft, const std::string& path, bool withCompanions) {
 }
 
 bool WriteDraftFile(WV_File& draft, const std::string& ext, const std::string& path) {
-    const OutputFile* file = FindOutputFile(ext);
+    const FormatFile* file = FindOutputFile(ext);
     if (!file) {
         draft.setError(kErrGeneral, kTextUnknownWrite);
         return false;

@@ -47,7 +47,7 @@ const std::vector<InputFormat> kInputFormats = {
 };
 
 // Indexed by output format code.
-const std::vector<OutputFile> kOutputFiles[] = {
+const std::vector<FormatFile> kOutputFiles[] = {
     {{"DES", &WV_File::savePCW3}},
     {{"PWA", &WV_File::savePAT5_PWA},
      {"PWE", &WV_File::savePAT5_PWE},
@@ -56,7 +56,7 @@ const std::vector<OutputFile> kOutputFiles[] = {
     {{"WV", &WV_File::saveWV1}},
     {{"WIF", &WV_File::saveWIF11}},
 };
-const std::vector<OutputFile> kNoOutputFiles;
+const std::vector<FormatFile> kNoOutputFiles;
 }  // namespace
 
 const char* const kAddFileFilter =
@@ -77,21 +77,21 @@ std::optional<int16_t> FormatCodeOfName(const std::string& name) {
     return std::nullopt;
 }
 
-const std::vector<OutputFile>& OutputFiles(int16_t code) {
+const std::vector<FormatFile>& OutputFiles(int16_t code) {
     if (code < 0 || code > 4) return kNoOutputFiles;
     return kOutputFiles[code];
 }
 
 std::vector<std::string> OutputExtensions(int16_t code) {
     std::vector<std::string> exts;
-    for (const OutputFile& f : OutputFiles(code)) exts.emplace_back(f.ext);
+    for (const FormatFile& f : OutputFiles(code)) exts.emplace_back(f.ext);
     return exts;
 }
 
-const OutputFile* FindOutputFile(const std::string& ext) {
+const FormatFile* FindOutputFile(const std::string& ext) {
     const std::string upper = toUpperAscii(ext);
     for (const auto& files : kOutputFiles)
-        for (const OutputFile& f : files)
+        for (const FormatFile& f : files)
             if (upper == f.ext) return &f;
     return nullptr;
 }

@@ -30,17 +30,17 @@ std::string FormatName(int16_t code);
 std::optional<int16_t> FormatCodeOfName(const std::string& name);
 
 // One file an output format writes: its extension and writer.
-struct OutputFile {
+struct FormatFile {
     const char* ext;
     bool (WV_File::*write)(const std::string& path);
 };
 
 // The files written for a code, in writing order (DES; PWA, PWE, PCL; none for PWV).
-const std::vector<OutputFile>& OutputFiles(int16_t code);
+const std::vector<FormatFile>& OutputFiles(int16_t code);
 // Their extensions alone ("DES"; "PWA", "PWE", "PCL").
 std::vector<std::string> OutputExtensions(int16_t code);
 // The writer of an output extension in any letter case, or nothing.
-const OutputFile* FindOutputFile(const std::string& ext);
+const FormatFile* FindOutputFile(const std::string& ext);
 
 // The codes the option lists offer, top to bottom: DES, PWA/PWE, WV, WIF.
 std::vector<int16_t> ChoosableFormatCodes();
