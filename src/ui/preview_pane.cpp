@@ -30,6 +30,11 @@ constexpr int kZoomedLimit = 4096;
 // Resizing the pane draws again once it has stopped for this long.
 constexpr int kFitDelayMs = 120;
 
+QIcon themeIcon(const char* name) {
+    const QString key = QString::fromLatin1(name);
+    return QIcon::hasThemeIcon(key) ? QIcon::fromTheme(key) : QIcon();
+}
+
 }  // namespace
 
 // Draws the picture at its own size, only the part that needs painting.
@@ -60,13 +65,13 @@ PreviewPane::PreviewPane(QWidget* parent) : QWidget(parent) {
     connect(loader_, &PreviewLoader::finished, this,
             [this](const PreviewResult& result) { showResult(result); });
 
-    zoomIn_ = new QAction(QIcon::fromTheme(QStringLiteral("zoom-in")), tr("Zoom &In"), this);
+    zoomIn_ = new QAction(themeIcon("zoom-in"), tr("Zoom &In"), this);
     zoomIn_->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     connect(zoomIn_, &QAction::triggered, this, &PreviewPane::zoomIn);
-    zoomOut_ = new QAction(QIcon::fromTheme(QStringLiteral("zoom-out")), tr("Zoom &Out"), this);
+    zoomOut_ = new QAction(themeIcon("zoom-out"), tr("Zoom &Out"), this);
     zoomOut_->setShortcut(QKeySequence::ZoomOut);
     connect(zoomOut_, &QAction::triggered, this, &PreviewPane::zoomOut);
-    fit_ = new QAction(QIcon::fromTheme(QStringLiteral("zoom-fit-best")), tr("&Fit"), this);
+    fit_ = new QAction(themeIcon("zoom-fit-best"), tr("&Fit"), this);
     fit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     fit_->setCheckable(true);
     connect(fit_, &QAction::triggered, this, &PreviewPane::fitToPane);
@@ -80,6 +85,7 @@ PreviewPane::PreviewPane(QWidget* parent) : QWidget(parent) {
     caption_->setObjectName(QStringLiteral("lblPreviewCaption"));
     caption_->setTextFormat(Qt::PlainText);
     caption_->setMinimumWidth(1);
+    caption_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(4, 2, 2, 2);
     bar->addWidget(caption_, 1);
@@ -160,7 +166,18 @@ QString PreviewPane::message() const {
 }
 
 QString PreviewPane::caption() const {
-    return caption_->text();
+    return captionText_;
+}
+
+void PreviewPane::setCaption(const QString& text) {
+    captionText_ = text;
+    elideCaption();
+}
+
+// A long file name loses its middle rather than push the buttons away.
+void PreviewPane::elideCaption() {
+    const int room = std::max(0, caption_->width());
+    caption_->setText(caption_->fontMetrics().elidedText(captionText_, Qt::ElideMiddle, room));
 }
 
 QString PreviewPane::note() const {
@@ -172,7 +189,7 @@ void PreviewPane::showFile(const QString& path, const Options& options) {
     path_ = path;
     options_ = options;
     if (!samePath && !path.isEmpty()) {
-        caption_->setText(QFileInfo(path).fileName());
+        setCaption(QFileInfo(path).fileName());
         showMessage(tr("Reading %1...").arg(QFileInfo(path).fileName()));
     }
     refresh();
@@ -236,7 +253,7 @@ void PreviewPane::refresh() {
         pending_ = false;
         picture_ = QImage();
         shownPath_.clear();
-        caption_->clear();
+        setCaption(QString());
         note_->hide();
         showMessage(tr("Select a file to see its draft."));
         emit updated();
@@ -279,7 +296,7 @@ void PreviewPane::showResult(const PreviewResult& result) {
     if (result.image.isNull()) {
         picture_ = QImage();
         pictureWidget_->setImage(QImage());
-        caption_->setText(name);
+        setCaption(name);
         note_->hide();
         showMessage(tr("Cannot show %1:\n%2").arg(name, result.error));
         emit updated();
@@ -289,7 +306,7 @@ void PreviewPane::showResult(const PreviewResult& result) {
     pictureCell_ = result.cellSize;
     pictureWidget_->setImage(picture_);
     stack_->setCurrentWidget(scroll_);
-    caption_->setText(tr("%1: %2 x %3").arg(name).arg(result.ends).arg(result.picks));
+    setCaption(tr("%1: %2 \u00d7 %3").arg(name).arg(result.ends).arg(result.picks));
     caption_->setToolTip(
         tr("%1\n%2 ends, %3 picks").arg(result.path).arg(result.ends).arg(result.picks));
     note_->setText(result.note);
@@ -299,6 +316,8 @@ void PreviewPane::showResult(const PreviewResult& result) {
 
 void PreviewPane::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    layout()->activate();
+    elideCaption();
     if (zoom_ == kPreviewFit && !path_.isEmpty()) fitTimer_->start();
 }
 

@@ -65,6 +65,8 @@ class PreviewPane : public QWidget {
     void showResult(const PreviewResult& result);
     void showMessage(const QString& text);
     void updateZoomState();
+    void setCaption(const QString& text);
+    void elideCaption();
     int shownCell() const;
 
     PreviewLoader* loader_ = nullptr;
@@ -79,9 +81,10 @@ class PreviewPane : public QWidget {
     QAction* fit_ = nullptr;
     QTimer* fitTimer_ = nullptr;
 
-    QString path_;       // the file asked for
-    Options options_;    // its reading options
-    QString shownPath_;  // the file whose picture or error is on show
+    QString captionText_;  // the caption before eliding
+    QString path_;         // the file asked for
+    Options options_;      // its reading options
+    QString shownPath_;    // the file whose picture or error is on show
     QImage picture_;
     int pictureCell_ = 0;  // cell size of the picture on show (0: sampled)
     int zoom_ = 0;

@@ -130,7 +130,7 @@ void PreviewPaneTest::selectedEntryShowsItsDraftNoteOrError() {
     select(w, twill);
     QTRY_VERIFY(!pane->picture().isNull());
     QCOMPARE(pane->shownPath(), twill);
-    QCOMPARE(pane->caption(), QStringLiteral("twill.wif: 8 x 8"));
+    QCOMPARE(pane->caption(), QStringLiteral("twill.wif: 8 \u00d7 8"));
     QVERIFY(pane->message().isEmpty());
     QVERIFY(pane->note().isEmpty());
 
