@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -291,6 +292,7 @@ void PreviewPane::showMessage(const QString& text) {
 
 void PreviewPane::showResult(const PreviewResult& result) {
     if (result.path != path_) return;
+    const bool sameFile = result.path == shownPath_ && !picture_.isNull();
     shownPath_ = result.path;
     const QString name = QFileInfo(result.path).fileName();
     if (result.image.isNull()) {
@@ -302,10 +304,24 @@ void PreviewPane::showResult(const PreviewResult& result) {
         emit updated();
         return;
     }
+    // The point in the middle of the view stays there when the zoom changes.
+    QScrollBar* across = scroll_->horizontalScrollBar();
+    QScrollBar* down = scroll_->verticalScrollBar();
+    const QSize view = scroll_->viewport()->size();
+    const double midX = (across->value() + view.width() / 2.0) / std::max(1, picture_.width());
+    const double midY = (down->value() + view.height() / 2.0) / std::max(1, picture_.height());
     picture_ = result.image;
     pictureCell_ = result.cellSize;
     pictureWidget_->setImage(picture_);
     stack_->setCurrentWidget(scroll_);
+    if (sameFile) {
+        across->setValue(qRound(midX * picture_.width() - view.width() / 2.0));
+        down->setValue(qRound(midY * picture_.height() - view.height() / 2.0));
+    } else {
+        // A new file opens where a draft is read from: the tie-up, top right.
+        across->setValue(across->maximum());
+        down->setValue(0);
+    }
     setCaption(tr("%1: %2 \u00d7 %3").arg(name).arg(result.ends).arg(result.picks));
     caption_->setToolTip(
         tr("%1\n%2 ends, %3 picks").arg(result.path).arg(result.ends).arg(result.picks));

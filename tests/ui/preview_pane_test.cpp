@@ -10,6 +10,7 @@
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSplitter>
 #include <QTemporaryDir>
@@ -201,6 +202,15 @@ void PreviewPaneTest::zoomAndFitChangeThePictureSize() {
     // A wider pane fits a larger picture.
     pane.resize(520, 600);
     QTRY_VERIFY(pane.picture().width() > fitted.width());
+
+    // A zoomed draft wider than the pane opens at its right, where end 1
+    // and the tie-up are.
+    pane.setZoom(10);
+    pane.showFile(fixture("wv_300_ends.wv"), Options());
+    QTRY_COMPARE(pane.shownPath(), fixture("wv_300_ends.wv"));
+    QScrollBar* across = pane.findChild<QScrollArea*>()->horizontalScrollBar();
+    QVERIFY(across->maximum() > 0);
+    QCOMPARE(across->value(), across->maximum());
 }
 
 void PreviewPaneTest::nothingIsReadDuringAPause() {
