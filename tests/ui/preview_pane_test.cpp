@@ -59,6 +59,8 @@ class PreviewPaneTest : public QObject {
   private slots:
     void init();
     void pictureIsTheCoreRenderingPixelForPixel();
+    void cacheFollowsTheFileOnDisk();
+    void largestDraftIsSampledToThePane();
     void selectedEntryShowsItsDraftNoteOrError();
     void zoomAndFitChangeThePictureSize();
     void nothingIsReadDuringAPause();
@@ -107,6 +109,60 @@ void PreviewPaneTest::pictureIsTheCoreRenderingPixelForPixel() {
         QCOMPARE(result.ends, draft.numWarp);
         QCOMPARE(result.picks, draft.numWeft);
     }
+}
+
+// A file replaced under the same name is read again, not taken from the cache.
+void PreviewPaneTest::cacheFollowsTheFileOnDisk() {
+    QVERIFY(dir_.isValid());
+    const QString path = dir_.filePath(QStringLiteral("cached.wv"));
+    QFile::remove(path);
+    QVERIFY(QFile::copy(fixture("wv_300_ends.wv"), path));
+    PreviewLoader loader;
+    PreviewRequest request;
+    request.path = path;
+    const PreviewResult first = loader.load(request);
+    QCOMPARE(first.ends, 300);
+    QCOMPARE(loader.load(request).image, first.image);
+
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QFile::copy(fixture("wv_full.wv"), path));
+    WV_File expected;
+    QVERIFY(ReadDraft(expected, path.toStdString()));
+    QVERIFY(expected.numWarp != 300);
+    QCOMPARE(loader.load(request).ends, expected.numWarp);
+}
+
+// 32,767 ends and picks: the fitted picture is the pane's size, the cells
+// sampled.
+void PreviewPaneTest::largestDraftIsSampledToThePane() {
+    constexpr int kLargest = 32767;
+    WV_File d;
+    d.numWarp = d.numWeft = kLargest;
+    d.numHarness = 4;
+    d.numTieUp = 4;
+    d.warp.emplace();
+    d.weft.emplace();
+    d.hasTieUp = true;
+    d.tieUp.emplace();
+    for (int t = 1; t <= 4; ++t) d.tieUp->Item(t).treadle = (3 << (t - 1)) % 15;
+    for (int i = 0; i < kLargest; ++i) {
+        d.warp->Add(static_cast<uint8_t>(i % 4 + 1), static_cast<uint8_t>(i / 64 % 16));
+        d.weft->Add(d.tieUp->Item(i % 4 + 1).treadle, static_cast<uint8_t>(i / 48 % 16));
+    }
+    const QString path = dir_.filePath(QStringLiteral("largest.wv"));
+    QVERIFY(d.saveWV1(path.toStdString()));
+
+    PreviewLoader loader;
+    PreviewRequest request;
+    request.path = path;
+    request.maxWidth = 400;
+    request.maxHeight = 300;
+    const PreviewResult fitted = loader.load(request);
+    QVERIFY2(fitted.error.isEmpty(), qPrintable(fitted.error));
+    QCOMPARE(fitted.ends, kLargest);
+    QCOMPARE(fitted.cellSize, 0);
+    QVERIFY(fitted.image.width() <= 400 && fitted.image.height() <= 300);
+    QVERIFY(fitted.image.height() > 250);  // a square draft fills the height
 }
 
 void PreviewPaneTest::selectedEntryShowsItsDraftNoteOrError() {
