@@ -262,6 +262,8 @@ void PreviewPane::refresh() {
     }
     if (paused_ || !isVisible()) {
         pending_ = true;
+        if (paused_ && shownPath_ != path_)
+            showMessage(tr("The preview waits until the conversion ends."));
         return;
     }
     pending_ = false;

@@ -278,6 +278,7 @@ void PreviewPaneTest::nothingIsReadDuringAPause() {
     pane.showFile(fixture("render_twill.wif"), Options());
     QTest::qWait(200);
     QVERIFY(pane.picture().isNull());
+    QCOMPARE(pane.message(), QStringLiteral("The preview waits until the conversion ends."));
     pane.setPaused(false);
     QTRY_VERIFY(!pane.picture().isNull());
 }
