@@ -53,6 +53,9 @@ TEST(Settings, FirstRunReadsEveryDefaultInOrder) {
                                   "Window/ListCol2W=1200",
                                   "Window/ListCol3W=2000",
                                   "Window/ListCol4W=2000",
+                                  "Window/PreviewShown=True",
+                                  "Window/PreviewWidth=3600",
+                                  "Window/PreviewZoom=Fit",
                                   "Options/DefOutFormat=4",
                                   "Options/DefOutPath=",
                                   "Options/PromptForOverwrite=True",
@@ -82,6 +85,9 @@ TEST(Settings, WritesInItsOrderAndAMinimisedWindowKeepsItsPlacement) {
     window.Top = 300.5;
     window.ListView = 2;
     window.ListSortOrd = 1;
+    window.PreviewShown = false;
+    window.PreviewWidth = 4200;
+    window.PreviewZoom = 12;
     Options options;
     options.DefOutFormat = 0;
     options.DefOutPath = "/home/u/out/";
@@ -99,6 +105,9 @@ TEST(Settings, WritesInItsOrderAndAMinimisedWindowKeepsItsPlacement) {
                                    "Window/ListCol2W=1200",
                                    "Window/ListCol3W=2000",
                                    "Window/ListCol4W=2000",
+                                   "Window/PreviewShown=False",
+                                   "Window/PreviewWidth=4200",
+                                   "Window/PreviewZoom=12",
                                    "Options/DefOutFormat=0",
                                    "Options/DefOutPath=/home/u/out/",
                                    "Options/PromptForFilename=False",
@@ -120,6 +129,31 @@ TEST(Settings, WritesInItsOrderAndAMinimisedWindowKeepsItsPlacement) {
     EXPECT_EQ(next.Top, 300.5);
     EXPECT_EQ(next.ListView, 2);
     EXPECT_EQ(next.ListSortOrd, 1);
+    EXPECT_FALSE(next.PreviewShown);
+    EXPECT_EQ(next.PreviewWidth, 4200);
+    EXPECT_EQ(next.PreviewZoom, 12);
+}
+
+// A zoom is "Fit" or a whole cell size the pane can show; anything else
+// falls back to fitting, as does a shown flag that is no boolean.
+TEST(Settings, PreviewValuesOutOfRangeGiveTheirDefaults) {
+    const std::pair<const char*, int> zooms[] = {
+        {"fit", kPreviewFit}, {" FIT ", kPreviewFit}, {"2", 2},
+        {"32", 32},           {"1", kPreviewFit},     {"33", kPreviewFit},
+        {"8.5", kPreviewFit}, {"big", kPreviewFit},
+    };
+    for (const auto& [text, zoom] : zooms) {
+        MemorySettingsStore store;
+        store.write("Window", "PreviewZoom", text);
+        store.write("Window", "PreviewShown", "maybe");
+        store.write("Window", "PreviewWidth", "wide");
+        WindowSettings window;
+        window.PreviewZoom = 16;
+        ReadWindowSettings(store, window);
+        EXPECT_EQ(window.PreviewZoom, zoom) << text;
+        EXPECT_TRUE(window.PreviewShown);
+        EXPECT_EQ(window.PreviewWidth, 3600);
+    }
 }
 
 TEST(Settings, StoredTextsAreReadAsTheirTypes) {

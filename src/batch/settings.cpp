@@ -25,8 +25,8 @@ void readChoice(SettingsStore& store, const char* key, int defaultValue, int las
         if (text == std::to_string(i)) value = i;
 }
 
-bool readBoolean(SettingsStore& store, const char* key, bool defaultValue) {
-    const std::string text = store.read(kOptionsSection, key, BooleanText(defaultValue));
+bool readBoolean(SettingsStore& store, const char* section, const char* key, bool defaultValue) {
+    const std::string text = store.read(section, key, BooleanText(defaultValue));
     return ParseBoolean(text).value_or(defaultValue);
 }
 
@@ -40,6 +40,20 @@ std::string trimmed(const std::string& text) {
     while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
     while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
     return text.substr(b, e - b);
+}
+
+std::string zoomText(int zoom) {
+    return zoom == kPreviewFit ? "Fit" : std::to_string(zoom);
+}
+
+int readZoom(SettingsStore& store, int defaultValue) {
+    const std::string text = store.read(kWindowSection, "PreviewZoom", zoomText(defaultValue));
+    if (equalsNoCase(trimmed(text), "Fit")) return kPreviewFit;
+    const auto number = ParseNumber(text);
+    if (number && *number >= kPreviewMinCell && *number <= kPreviewMaxCell &&
+        *number == static_cast<int>(*number))
+        return static_cast<int>(*number);
+    return defaultValue;
 }
 
 }  // namespace
@@ -93,6 +107,10 @@ void ReadWindowSettings(SettingsStore& store, WindowSettings& window) {
     window.ListCol2W = readNumber(store, "ListCol2W", kDefaultWindow.ListCol2W);
     window.ListCol3W = readNumber(store, "ListCol3W", kDefaultWindow.ListCol3W);
     window.ListCol4W = readNumber(store, "ListCol4W", kDefaultWindow.ListCol4W);
+    window.PreviewShown =
+        readBoolean(store, kWindowSection, "PreviewShown", kDefaultWindow.PreviewShown);
+    window.PreviewWidth = readNumber(store, "PreviewWidth", kDefaultWindow.PreviewWidth);
+    window.PreviewZoom = readZoom(store, kDefaultWindow.PreviewZoom);
 }
 
 void ReadOptions(SettingsStore& store, Options& options) {
@@ -107,19 +125,22 @@ void ReadOptions(SettingsStore& store, Options& options) {
         }
     }
     options.DefOutPath = store.read(kOptionsSection, "DefOutPath", kDefaultOptions.DefOutPath);
-    options.PromptForOverwrite =
-        readBoolean(store, "PromptForOverwrite", kDefaultOptions.PromptForOverwrite);
+    options.PromptForOverwrite = readBoolean(store, kOptionsSection, "PromptForOverwrite",
+                                             kDefaultOptions.PromptForOverwrite);
     options.PromptForFilename =
-        readBoolean(store, "PromptForFilename", kDefaultOptions.PromptForFilename);
-    options.PromptForPat5Files =
-        readBoolean(store, "PromptForPat5Files", kDefaultOptions.PromptForPat5Files);
-    options.PromptforPTL = readBoolean(store, "PromptforPTL", kDefaultOptions.PromptforPTL);
-    options.PromptForDESDescription =
-        readBoolean(store, "PromptForDESDescription", kDefaultOptions.PromptForDESDescription);
-    options.PromptForDESPaletteFix =
-        readBoolean(store, "PromptForDESPaletteFix", kDefaultOptions.PromptForDESPaletteFix);
-    options.WifReadCompat = readBoolean(store, "WifReadCompat", kDefaultOptions.WifReadCompat);
-    options.WifWriteCompat = readBoolean(store, "WifWriteCompat", kDefaultOptions.WifWriteCompat);
+        readBoolean(store, kOptionsSection, "PromptForFilename", kDefaultOptions.PromptForFilename);
+    options.PromptForPat5Files = readBoolean(store, kOptionsSection, "PromptForPat5Files",
+                                             kDefaultOptions.PromptForPat5Files);
+    options.PromptforPTL =
+        readBoolean(store, kOptionsSection, "PromptforPTL", kDefaultOptions.PromptforPTL);
+    options.PromptForDESDescription = readBoolean(store, kOptionsSection, "PromptForDESDescription",
+                                                  kDefaultOptions.PromptForDESDescription);
+    options.PromptForDESPaletteFix = readBoolean(store, kOptionsSection, "PromptForDESPaletteFix",
+                                                 kDefaultOptions.PromptForDESPaletteFix);
+    options.WifReadCompat =
+        readBoolean(store, kOptionsSection, "WifReadCompat", kDefaultOptions.WifReadCompat);
+    options.WifWriteCompat =
+        readBoolean(store, kOptionsSection, "WifWriteCompat", kDefaultOptions.WifWriteCompat);
 }
 
 void WriteWindowSettings(SettingsStore& store, const WindowSettings& window, bool minimised) {
@@ -135,6 +156,9 @@ void WriteWindowSettings(SettingsStore& store, const WindowSettings& window, boo
     store.write(kWindowSection, "ListCol2W", NumberText(window.ListCol2W));
     store.write(kWindowSection, "ListCol3W", NumberText(window.ListCol3W));
     store.write(kWindowSection, "ListCol4W", NumberText(window.ListCol4W));
+    store.write(kWindowSection, "PreviewShown", BooleanText(window.PreviewShown));
+    store.write(kWindowSection, "PreviewWidth", NumberText(window.PreviewWidth));
+    store.write(kWindowSection, "PreviewZoom", zoomText(window.PreviewZoom));
 }
 
 void WriteOptions(SettingsStore& store, const Options& options) {

@@ -44,9 +44,16 @@ class MemorySettingsStore : public SettingsStore {
     std::map<std::pair<std::string, std::string>, std::string> values_;
 };
 
+// The preview pane's zoom: the picture fitted to the pane, or a cell size in
+// pixels from kPreviewMinCell to kPreviewMaxCell.
+inline constexpr int kPreviewFit = 0;
+inline constexpr int kPreviewMinCell = 2;
+inline constexpr int kPreviewMaxCell = 32;
+
 // The "Window" values: placement and column widths in twips, the list's view
 // mode (0 icons, 1 small icons, 2 list, 3 details) and sort order (0
-// ascending, 1 descending).
+// ascending, 1 descending), and the preview pane: shown or hidden, its width
+// in twips and its zoom ("Fit" or a cell size).
 struct WindowSettings {
     double Top = 240;
     double Left = 240;
@@ -58,11 +65,15 @@ struct WindowSettings {
     double ListCol2W = 1200;
     double ListCol3W = 2000;
     double ListCol4W = 2000;
+    bool PreviewShown = true;
+    double PreviewWidth = 3600;
+    int PreviewZoom = kPreviewFit;
 };
 
 // Reads the window values in their order: placement, view mode, sort order,
-// column widths. A view mode or sort order that is none of its texts leaves
-// the value in window as it was; a number that cannot be read gives its default.
+// column widths, then the preview pane. A view mode or sort order that is none of its texts leaves
+// the value in window as it was; a number that cannot be read gives its
+// default, and so does a zoom that is neither "Fit" nor a cell size in range.
 void ReadWindowSettings(SettingsStore& store, WindowSettings& window);
 // Reads the eight options, DefOutFormat first, then WifReadCompat and
 // WifWriteCompat, into options.

@@ -166,6 +166,8 @@ void frmKRVXMain::createActions() {
         about.exec();
     });
 
+    createPreviewAction();
+
     // Shortcuts work wherever the focus is in the window.
     for (QAction* a : findChildren<QAction*>()) {
         a->setShortcutContext(Qt::WindowShortcut);
@@ -199,6 +201,8 @@ void frmKRVXMain::createMenus() {
         {mnuWindowViewIcons_, mnuWindowViewSmall_, mnuWindowViewList_, mnuWindowViewDetail_});
     window->addSeparator();
     window->addAction(mnuWindowArrangeIcons_);
+    window->addSeparator();
+    window->addAction(mnuWindowPreview_);
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
@@ -314,7 +318,7 @@ void frmKRVXMain::createViews() {
     stack_->addWidget(lvwFiles_);
     stack_->addWidget(lvwDetails_);
     layout->addWidget(stack_, 1);
-    setCentralWidget(central);
+    createPreview(central);
 }
 
 void frmKRVXMain::createStatusBar() {

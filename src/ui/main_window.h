@@ -22,6 +22,7 @@ class QLabel;
 class QListView;
 class QMenu;
 class QMimeData;
+class QSplitter;
 class QStackedWidget;
 class QToolBar;
 class QTreeView;
@@ -29,6 +30,7 @@ class QTreeView;
 namespace korvane::ui {
 
 class JobListModel;
+class PreviewPane;
 
 // View modes as the settings store them.
 enum ViewMode : int { kViewIcons = 0, kViewSmallIcons = 1, kViewList = 2, kViewDetails = 3 };
@@ -58,6 +60,11 @@ class frmKRVXMain : public QMainWindow {
     QString statusPanelText() const;
     QString progressText() const;
     bool batchRunning() const { return batchRunning_; }
+    PreviewPane* previewPane() const { return preview_; }
+    QSplitter* splitter() const { return splitter_; }
+    // The file whose draft the preview shows: the first selected entry, else
+    // the entry under the current index; empty when there is none.
+    QString previewTarget() const;
 
     // Commands.
     void AddFiles();
@@ -80,6 +87,8 @@ class frmKRVXMain : public QMainWindow {
     // A click on the header of a details column (1-based).
     void ColumnHeaderClick(int column);
     void UpdateCommandState();
+    // Shows or hides the preview pane ("&Preview" in the Window menu).
+    void SetPreviewShown(bool shown);
 
     // Twips at the screen's logical resolution.
     int twipsToPixelsX(double twips) const;
@@ -113,6 +122,12 @@ class frmKRVXMain : public QMainWindow {
     void showPopup(const QPoint& pos);
     bool acceptsDrop(const QMimeData* mime) const;
     void batchEntryStarted(int number, int total);
+    void createPreviewAction();
+    void createPreview(QWidget* list);
+    // Asks the pane for the draft of previewTarget(); force reads it again.
+    void updatePreview(bool force = false);
+    void readPreviewSettings(const WindowSettings& w);
+    void writePreviewSettings(WindowSettings& w) const;
 
     JobList list_;
     WindowQuestions questions_;
@@ -123,6 +138,9 @@ class frmKRVXMain : public QMainWindow {
 
     QLabel* lblFiles_ = nullptr;
     QStackedWidget* stack_ = nullptr;
+    QSplitter* splitter_ = nullptr;
+    PreviewPane* preview_ = nullptr;
+    int previewWidth_ = 0;  // pixels, kept while the pane is hidden
     QListView* lvwFiles_ = nullptr;
     QTreeView* lvwDetails_ = nullptr;
     QToolBar* tlbKRVXToolbar_ = nullptr;
@@ -147,6 +165,7 @@ class frmKRVXMain : public QMainWindow {
     QAction* mnuWindowViewList_ = nullptr;
     QAction* mnuWindowViewDetail_ = nullptr;
     QAction* mnuWindowArrangeIcons_ = nullptr;
+    QAction* mnuWindowPreview_ = nullptr;
     QAction* mnuHemlContents_ = nullptr;
     QAction* mnuHelpAbout_ = nullptr;
 

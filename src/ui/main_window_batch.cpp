@@ -9,6 +9,7 @@
 
 #include "ui/main_window.h"
 #include "ui/main_window_status.h"
+#include "ui/preview_pane.h"
 #include "ui/qt_path.h"
 
 namespace korvane::ui {
@@ -50,10 +51,14 @@ void frmKRVXMain::ConvertFiles() {
     batchRunning_ = true;
     stopRequested_ = false;
     UpdateCommandState();
+    // The preview reads no file while the batch writes.
+    preview_->setPaused(true);
     Observer observer(*this);
     korvane::ConvertFiles(list_, host_, questions_, &observer);
     batchRunning_ = false;
     stopRequested_ = false;
+    preview_->setPaused(false);
+    updatePreview(true);
     progressLabel_->clear();
     UpdateCommandState();
     if (closeAfterBatch_) {

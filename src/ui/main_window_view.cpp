@@ -159,6 +159,7 @@ void frmKRVXMain::readSettings(SettingsStore& store) {
     for (int i = 0; i < kJobColumnCount; ++i)
         lvwDetails_->setColumnWidth(i, twipsToPixelsX(widths[i]));
     ReadOptions(store, host_.options);
+    readPreviewSettings(w);
 }
 
 void frmKRVXMain::writeSettings(SettingsStore& store) {
@@ -173,6 +174,7 @@ void frmKRVXMain::writeSettings(SettingsStore& store) {
     w.ListCol2W = pixelsToTwipsX(lvwDetails_->columnWidth(kColumnFormat));
     w.ListCol3W = pixelsToTwipsX(lvwDetails_->columnWidth(kColumnDestination));
     w.ListCol4W = pixelsToTwipsX(lvwDetails_->columnWidth(kColumnFullPath));
+    writePreviewSettings(w);
     WriteWindowSettings(store, w, isMinimized());
     WriteOptions(store, host_.options);
 }
