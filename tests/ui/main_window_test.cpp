@@ -23,8 +23,8 @@
 #include "formats/format_table.h"
 #include "ui/job_list_model.h"
 #include "ui/message_box.h"
-#include "ui/qt_settings_store.h"
 #include "ui/qt_path.h"
+#include "ui/qt_settings_store.h"
 
 using namespace korvane;
 using namespace korvane::ui;
