@@ -10,6 +10,7 @@
 #include "formats/format_table.h"
 #include "model/draft.h"
 #include "platform/ini_file.h"
+#include "support/draft_views.h"
 #include "support/test_support.h"
 
 using namespace korvane;
@@ -32,27 +33,6 @@ struct CompatReader {
     TempDir dir;
 };
 
-std::vector<int> endColors(const WV_File& d) {
-    std::vector<int> c;
-    for (const WarpData& e : *d.warp) c.push_back(e.color);
-    return c;
-}
-std::vector<int> pickColors(const WV_File& d) {
-    std::vector<int> c;
-    for (const WeftData& p : *d.weft) c.push_back(p.color);
-    return c;
-}
-std::vector<int> lifts(const WV_File& d) {
-    std::vector<int> c;
-    for (const WeftData& p : *d.weft) c.push_back(p.harness);
-    return c;
-}
-std::vector<int> shafts(const WV_File& d) {
-    std::vector<int> c;
-    for (const WarpData& e : *d.warp) c.push_back(e.harness);
-    return c;
-}
-
 using Ints = std::vector<int>;
 
 }  // namespace
@@ -63,9 +43,9 @@ TEST(WifCompatReader, DraftLibraryVersion12AndMainColours) {
     CompatReader on(true);
     WV_File d(on.host);
     ASSERT_TRUE(on.fixtureRead(d, "wif_draft_library.wif")) << d.errorString;
-    EXPECT_EQ(endColors(d), (Ints{1, 1, 2, 1}));
-    EXPECT_EQ(pickColors(d), (Ints{0, 2, 0, 0}));
-    EXPECT_EQ(lifts(d), (Ints{3, 6, 12, 9}));
+    EXPECT_EQ(endColorsOf(d), (Ints{1, 1, 2, 1}));
+    EXPECT_EQ(pickColorsOf(d), (Ints{0, 2, 0, 0}));
+    EXPECT_EQ(liftsOf(d), (Ints{3, 6, 12, 9}));
     EXPECT_EQ(d.palette->Item(2), (ColorData{20, 40, 120}));
     EXPECT_TRUE(d.losses.empty());
 
@@ -82,9 +62,9 @@ TEST(WifCompatReader, Range999AndSeveralTreadlesOnAPick) {
     EXPECT_EQ(d.palette->Item(1), (ColorData{255, 255, 255}));
     EXPECT_EQ(d.palette->Item(2), (ColorData{0, 128, 255}));
     EXPECT_EQ(d.palette->Item(3), (ColorData{255, 0, 64}));  // 1200 and -5 clamped
-    EXPECT_EQ(endColors(d), (Ints{0, 1, 2}));
-    EXPECT_EQ(pickColors(d), (Ints{1, 1, 2}));
-    EXPECT_EQ(lifts(d), (Ints{3, 4, 10}));
+    EXPECT_EQ(endColorsOf(d), (Ints{0, 1, 2}));
+    EXPECT_EQ(pickColorsOf(d), (Ints{1, 1, 2}));
+    EXPECT_EQ(liftsOf(d), (Ints{3, 4, 10}));
     EXPECT_TRUE(on.questions.boxes.empty());
 
     CompatReader off(false);
@@ -100,16 +80,16 @@ TEST(WifCompatReader, Table255ColoursWithMainColours) {
     CompatReader on(true);
     WV_File d(on.host);
     ASSERT_TRUE(on.fixtureRead(d, "wif_255_colors.wif")) << d.errorString;
-    EXPECT_EQ(endColors(d), (Ints{16, 199, 254}));
-    EXPECT_EQ(pickColors(d), (Ints{254, 99}));
+    EXPECT_EQ(endColorsOf(d), (Ints{16, 199, 254}));
+    EXPECT_EQ(pickColorsOf(d), (Ints{254, 99}));
     EXPECT_EQ(d.palette->Item(200), (ColorData{200, 55, 120}));
     EXPECT_EQ(d.palette->Item(256), (ColorData{160, 160, 164}));
 
     CompatReader off(false);
     WV_File strict(off.host);
     ASSERT_TRUE(off.fixtureRead(strict, "wif_255_colors.wif"));
-    EXPECT_EQ(endColors(strict), (Ints{16, 13, 254}));  // [WARP] Color not read
-    EXPECT_EQ(pickColors(strict), (Ints{8, 99}));
+    EXPECT_EQ(endColorsOf(strict), (Ints{16, 13, 254}));  // [WARP] Color not read
+    EXPECT_EQ(pickColorsOf(strict), (Ints{8, 99}));
 }
 
 TEST(WifCompatReader, HandWrittenFileWithStrayCommasAndLosses) {
@@ -117,13 +97,13 @@ TEST(WifCompatReader, HandWrittenFileWithStrayCommasAndLosses) {
     WV_File d(on.host);
     ASSERT_TRUE(on.fixtureRead(d, "wif_stray_commas.wif")) << d.errorString;
     EXPECT_EQ(d.numHarness, 6);  // raised to shaft 6 of end 3 and treadle 2
-    EXPECT_EQ(shafts(d), (Ints{1, 2, 6, 0}));
+    EXPECT_EQ(shaftsOf(d), (Ints{1, 2, 6, 0}));
     EXPECT_EQ(d.tieUp->Item(1).treadle, 0x3);
     EXPECT_EQ(d.tieUp->Item(2).treadle, 0x20);
     EXPECT_EQ(d.tieUp->Item(3).treadle, 0x4);
-    EXPECT_EQ(lifts(d), (Ints{0x3, 0x20, 0x7, 0}));
-    EXPECT_EQ(endColors(d), (Ints{0, 1, 1, 1}));
-    EXPECT_EQ(pickColors(d), (Ints{0, 0, 0, 0}));
+    EXPECT_EQ(liftsOf(d), (Ints{0x3, 0x20, 0x7, 0}));
+    EXPECT_EQ(endColorsOf(d), (Ints{0, 1, 1, 1}));
+    EXPECT_EQ(pickColorsOf(d), (Ints{0, 0, 0, 0}));
     EXPECT_EQ(d.losses,
               (std::vector<std::string>{"[TIEUP] 3=3,40: shafts above 32 dropped (40)",
                                         "[THREADING] 3=6,3: end 3 on a second shaft (3) dropped",
@@ -237,5 +217,5 @@ TEST(WifCompatReader, WifwFilesAreReadAsWifWithTheOptionOn) {
     CompatReader on(true);
     WV_File d(on.host);
     ASSERT_TRUE(ReadDraft(d, path)) << d.errorString;
-    EXPECT_EQ(endColors(d), (Ints{1, 1, 2, 1}));
+    EXPECT_EQ(endColorsOf(d), (Ints{1, 1, 2, 1}));
 }

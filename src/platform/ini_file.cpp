@@ -30,9 +30,7 @@ void changeIniFile(const std::string& path, Change change) {
 IniDocument ReadIniFile(const std::string& path) {
     InputFile in(path);
     if (in.length() > kMaxIniFileBytes) throw IniFileTooLarge();
-    std::string bytes(static_cast<size_t>(in.length()), '\0');
-    in.read(reinterpret_cast<uint8_t*>(bytes.data()), bytes.size());
-    return IniDocument(std::move(bytes));
+    return IniDocument(in.readAll());
 }
 
 void WriteIniFile(const IniDocument& document, const std::string& path) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -51,6 +52,12 @@ void InputFile::fill(int64_t position) {
         if (n == 0) break;
         bufferSize_ += static_cast<size_t>(n);
     }
+}
+
+std::string InputFile::readAll() {
+    std::string bytes(static_cast<size_t>(std::max<int64_t>(0, length_ - position_)), '\0');
+    read(reinterpret_cast<uint8_t*>(bytes.data()), bytes.size());
+    return bytes;
 }
 
 void InputFile::read(uint8_t* dest, size_t count) {

@@ -25,6 +25,8 @@ class InputFile {
     bool atEnd() const { return position_ >= length_; }
 
     void read(uint8_t* dest, size_t count);
+    // The bytes from the position to the end of the file.
+    std::string readAll();
     uint8_t readByte() {
         // Fast path: the byte is in the buffer.
         const int64_t offset = position_ - bufferStart_;

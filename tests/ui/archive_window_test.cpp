@@ -11,30 +11,12 @@
 #include "formats/draft_io.h"
 #include "formats/format_table.h"
 #include "model/draft.h"
-#include "platform/path_helpers.h"
+#include "support/draft_views.h"
 #include "ui/main_window.h"
+#include "ui/qt_path.h"
 
 using namespace korvane;
 using namespace korvane::ui;
-
-namespace {
-
-std::string toPath(const QString& path) {
-    return path.toLocal8Bit().toStdString();
-}
-
-// The lift of every pick and the shaft of every end: what the cloth needs.
-std::vector<int64_t> cloth(const WV_File& d) {
-    std::vector<int64_t> cells;
-    if (d.warp)
-        for (int i = 1; i <= d.numWarp; ++i) cells.push_back(d.warp->Item(i).harness);
-    cells.push_back(-1);
-    if (d.weft)
-        for (int i = 1; i <= d.numWeft; ++i) cells.push_back(d.weft->Item(i).harness);
-    return cells;
-}
-
-}  // namespace
 
 class ArchiveWindowTest : public QObject {
     Q_OBJECT
@@ -66,7 +48,7 @@ class ArchiveWindowTest : public QObject {
 
         frmKRVXMain w;
         w.options().DefOutFormat = static_cast<int16_t>(format);
-        w.options().DefOutPath = toPath(out.path()) + "/";
+        w.options().DefOutPath = ToPath(out.path()) + "/";
         w.options().PromptForDESDescription = false;
         w.options().PromptForDESPaletteFix = false;
         w.AddPaths({input});
@@ -75,9 +57,11 @@ class ArchiveWindowTest : public QObject {
         QVERIFY(w.jobList().empty());
 
         WV_File original, converted;
-        QVERIFY(ReadDraft(original, toPath(input)));
-        QVERIFY2(ReadDraft(converted, toPath(out.filePath(output))), converted.errorString.c_str());
-        QCOMPARE(cloth(converted), cloth(original));
+        QVERIFY(ReadDraft(original, ToPath(input)));
+        QVERIFY2(ReadDraft(converted, ToPath(out.filePath(output))), converted.errorString.c_str());
+        // The cloth: the shaft of every end and the lift of every pick.
+        QCOMPARE(test::shaftsOf(converted), test::shaftsOf(original));
+        QCOMPARE(test::liftsOf(converted), test::liftsOf(original));
     }
 
   private:

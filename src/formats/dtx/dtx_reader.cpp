@@ -25,13 +25,6 @@ namespace {
 
 using namespace dtx;
 
-std::string readWholeFile(const std::string& path) {
-    InputFile in(path);
-    std::string bytes(static_cast<size_t>(in.length()), '\0');
-    in.read(reinterpret_cast<uint8_t*>(bytes.data()), bytes.size());
-    return bytes;
-}
-
 int64_t infoCount(const Document& doc, const char* key) {
     const Section* info = doc.find("Info");
     if (!info) return 0;
@@ -75,7 +68,7 @@ bool loadDTX(WV_File& d, const std::string& strFName) {
         const std::string label = toUpperAscii(name);
         const Failer fail{label};
         d.host().ShowStatus("Reading Weaving Information (" + name + ")");
-        const Document doc = ParseDocument(readWholeFile(strFName));
+        const Document doc = ParseDocument(InputFile(strFName).readAll());
         if (!doc.startsWithStartDtx)
             fail.now(label + " is not a Fiberworks draft: it does not begin with @@StartDTX");
         for (const std::string& dup : doc.duplicates)

@@ -42,13 +42,6 @@ namespace {
 
 using namespace wpo;
 
-std::string readWholeFile(const std::string& path) {
-    InputFile in(path);
-    std::string bytes(static_cast<size_t>(in.length()), '\0');
-    in.read(reinterpret_cast<uint8_t*>(bytes.data()), bytes.size());
-    return bytes;
-}
-
 uint8_t at(std::string_view bytes, size_t i) {
     return static_cast<uint8_t>(bytes[i]);
 }
@@ -103,7 +96,7 @@ bool loadWPO(WV_File& d, const std::string& strFName) {
         const std::string label = toUpperAscii(name);
         const auto fail = [&](const std::string& what) { throw FormatFailure(label + what); };
         d.host().ShowStatus("Reading Weaving Information (" + name + ")");
-        const std::string data = readWholeFile(strFName);
+        const std::string data = InputFile(strFName).readAll();
         Cursor in(data, label);
 
         if (data.empty() || at(data, 0) != kSignature) fail(" is not a WeavePoint file");
