@@ -6,14 +6,13 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 
 #include "batch/help_contexts.h"
 #include "ui/center_form.h"
 #include "ui/copyright_dialog.h"
-#include "ui/help_viewer.h"
 #include "ui/icons.h"
+#include "ui/message_box.h"
 
 namespace korvane::ui {
 
@@ -24,20 +23,15 @@ constexpr int kHelpBrowserFailed = 3004;
 constexpr QSize kPictureSize(52, 150);
 constexpr int kPictureMargin = 2;
 
-// A message box of the About box: the program's title, OK, and a Help
-// button that opens its topic and leaves the box open.
-void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& text, int helpContext) {
-    QMessageBox box(icon, QString::fromLatin1(kApplicationTitle), text, QMessageBox::Ok, parent);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.setEscapeButton(QMessageBox::Ok);
-    if (helpContext != 0) {
-        QPushButton* help = box.addButton(QMessageBox::Help);
-        // A message box closes on any of its buttons; this one only opens help.
-        QObject::disconnect(help, &QAbstractButton::clicked, nullptr, nullptr);
-        QObject::connect(help, &QAbstractButton::clicked, &box,
-                         [helpContext] { ShowHelpTopic(helpContext); });
-    }
-    box.exec();
+// A message box of the About box: the program's title, OK, and the Help
+// button of its topic (none for 0).
+void ShowMessage(QWidget* parent, MsgIcon icon, const std::string& text, int helpContext) {
+    MessageBox box;
+    box.text = text;
+    box.title = kApplicationTitle;
+    box.icon = icon;
+    box.helpContext = helpContext;
+    MessageBoxes::show(parent, box);
 }
 
 QPushButton* Button(const char* name, const QString& text, QWidget* parent) {
@@ -152,15 +146,15 @@ void frmAbout::showCopyrights() {
 
 void frmAbout::openHomePage() {
     if (urlOpener_ && urlOpener_(QUrl(QString::fromLatin1(kHomePage)))) return;
-    ShowMessage(this, QMessageBox::Critical,
-                tr("Could not open your default web browser.\nPlease make sure it is "
-                   "correctly installed."),
+    ShowMessage(this, MsgIcon::Critical,
+                "Could not open your default web browser.\r\nPlease make sure it is correctly "
+                "installed.",
                 kHelpBrowserFailed);
 }
 
 void frmAbout::StartSysInfo() {
     if (StartSystemInfo(sysInfoCandidates_, sysInfoPath_)) return;
-    ShowMessage(this, QMessageBox::NoIcon, tr("System Information Is Unavailable At This Time"), 0);
+    ShowMessage(this, MsgIcon::None, "System Information Is Unavailable At This Time", 0);
 }
 
 }  // namespace korvane::ui

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "ui/output_fields.h"
+#include "ui/qt_path.h"
 
 namespace korvane::ui {
 
@@ -21,7 +22,7 @@ CompanionDialog::CompanionDialog(CompanionDialogModel& model, QWidget* parent)
     auto* msg1 = new QLabel(QString::fromStdString(model_.message1()), this);
     msg1->setObjectName(QStringLiteral("lblMsg1"));
     msg1->setWordWrap(true);
-    auto* msg2 = new QLabel(pathText(model_.message2()), this);
+    auto* msg2 = new QLabel(FromPath(model_.message2()), this);
     msg2->setObjectName(QStringLiteral("lblMsg2"));
     msg2->setWordWrap(true);
 
@@ -89,7 +90,7 @@ void CompanionDialog::addRow(int index) {
         refresh();
     });
     connect(row.text, &QLineEdit::textEdited, this,
-            [this, index](const QString& text) { model_.setText(index, pathBytes(text)); });
+            [this, index](const QString& text) { model_.setText(index, ToPath(text)); });
     connect(row.browse, &QToolButton::clicked, this, [this, index] {
         model_.browse(index);
         refresh();
@@ -103,7 +104,7 @@ void CompanionDialog::refresh() {
         const CompanionRow& r = model_.row(i);
         Row& w = rows_[static_cast<size_t>(i)];
         w.check->setChecked(r.checked);
-        const QString text = pathText(r.text);
+        const QString text = FromPath(r.text);
         if (w.text->text() != text) w.text->setText(text);
         w.text->setEnabled(r.enabled);
     }

@@ -8,6 +8,7 @@
 
 #include "ui/cp1252_text.h"
 #include "ui/output_fields.h"
+#include "ui/qt_path.h"
 
 namespace korvane::ui {
 
@@ -24,7 +25,7 @@ frmPCW3Select::frmPCW3Select(const std::string& message,
     setHelpContext(kDraftSelectHelp);
 
     // The message starts with the file's name.
-    auto* label = new QLabel(pathText(message), this);
+    auto* label = new QLabel(FromPath(message), this);
     label->setObjectName(QStringLiteral("lblMessage"));
     label->setWordWrap(true);
 

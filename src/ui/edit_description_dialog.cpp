@@ -12,6 +12,7 @@
 #include "ui/center_form.h"
 #include "ui/cp1252_text.h"
 #include "ui/output_fields.h"
+#include "ui/qt_path.h"
 
 namespace korvane::ui {
 
@@ -68,7 +69,7 @@ void frmEditDescription::SetupForm(const std::string& strFilename,
     findChild<QLabel*>(QStringLiteral("lblMessage"))
         ->setText(tr("The Fiberworks DES format is limited to 28 characters for the weaving "
                      "description.  The description for %1 is longer than 28 characters.")
-                      .arg(pathText(toUpperAscii(strFilename))));
+                      .arg(FromPath(toUpperAscii(strFilename))));
     crlf_ = strDescription.find("\r\n") != std::string::npos;
     QString text = fromCp1252(strDescription);
     if (crlf_) text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -11,6 +11,7 @@
 #include "platform/dir_search.h"
 #include "ui/folder_picker.h"
 #include "ui/output_fields.h"
+#include "ui/qt_path.h"
 
 namespace korvane::ui {
 
@@ -113,16 +114,16 @@ bool ShowFileProperties(JobList& list, const Options& options, Questions& questi
         if (!equalsNoCase(e.format, format)) format = FormatName(options.DefOutFormat);
     }
 
-    frmProp dialog(pathText(options.DefOutPath), questions, parent);
-    const QString name = pathText(first->text);
+    frmProp dialog(FromPath(options.DefOutPath), questions, parent);
+    const QString name = FromPath(first->text);
     dialog.setWindowTitle(selected == 1 ? QObject::tr("%1 Properties").arg(name)
                                         : QObject::tr("%1, ... Properties").arg(name));
-    dialog.setDirectory(pathText(dir));
+    dialog.setDirectory(FromPath(dir));
     dialog.setFormatName(QString::fromStdString(format));
     dialog.exec();
     if (dialog.Canceled()) return false;
 
-    const std::string newDir = pathBytes(dialog.directory());
+    const std::string newDir = ToPath(dialog.directory());
     const std::string newFormat = dialog.formatName().toStdString();
     // Through setOutput, so that a view of the list shows the rows anew.
     for (int pos = 1; pos <= list.count(); ++pos) {

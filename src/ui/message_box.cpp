@@ -89,20 +89,19 @@ MsgResult MessageBoxes::show(QWidget* parent, const MessageBox& box) {
                        qtButtons(box.buttons), parent);
     dialog.setDefaultButton(qtButton(DefaultButton(box)));
     dialog.setEscapeButton(qtButton(EscapeButton(box)));
-    QAbstractButton* help = nullptr;
-    if (box.helpContext != 0) help = dialog.addButton(QMessageBox::Help);
+    if (box.helpContext != 0) {
+        // A message box closes on any of its buttons; Help only opens the
+        // topic and leaves the box open.
+        QPushButton* help = dialog.addButton(QMessageBox::Help);
+        QObject::disconnect(help, &QAbstractButton::clicked, nullptr, nullptr);
+        QObject::connect(help, &QAbstractButton::clicked, &dialog,
+                         [context = box.helpContext] { ShowHelpTopic(context); });
+    }
     // Window-modal, so that the help window opened from it stays usable.
     if (parent) dialog.setWindowModality(Qt::WindowModal);
-    for (;;) {
-        const int code = dialog.exec();
-        if (help && dialog.clickedButton() == help) {
-            // The box closes on any button; Help shows it again at once.
-            ShowHelpTopic(box.helpContext);
-            continue;
-        }
-        if (!dialog.clickedButton()) return EscapeButton(box);
-        return resultOf(static_cast<QMessageBox::StandardButton>(code), box);
-    }
+    const int code = dialog.exec();
+    if (!dialog.clickedButton()) return EscapeButton(box);
+    return resultOf(static_cast<QMessageBox::StandardButton>(code), box);
 }
 
 void MessageBoxes::setNextAnswer(MsgResult answer) {

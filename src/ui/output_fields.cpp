@@ -11,6 +11,7 @@
 #include "batch/help_contexts.h"
 #include "formats/format_table.h"
 #include "platform/path_helpers.h"
+#include "ui/qt_path.h"
 
 namespace korvane::ui {
 
@@ -36,14 +37,6 @@ void FillFormatList(QComboBox* list) {
 
 void SelectFormatByName(QComboBox* list, const QString& name) {
     list->setCurrentIndex(list->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive));
-}
-
-QString pathText(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
-std::string pathBytes(const QString& text) {
-    return QFile::encodeName(text).toStdString();
 }
 
 DirectoryCheck CheckDirectory(const QString& path) {
@@ -77,7 +70,7 @@ void ValidatePath(QLineEdit* box, const QString& fallback, Questions& questions)
 
 QString FinishDirectory(const QString& text) {
     if (text.isEmpty()) return text;
-    QString dir = pathText(AbsolutePath(pathBytes(text)));
+    QString dir = FromPath(AbsolutePath(ToPath(text)));
     if (!dir.endsWith(QLatin1Char('/'))) dir += QLatin1Char('/');
     return dir;
 }

@@ -47,8 +47,4 @@ void ValidatePath(QLineEdit* box, const QString& fallback, Questions& questions)
 // absolute and ending in "/".
 QString FinishDirectory(const QString& text);
 
-// A path of the file system as text and back.
-QString pathText(const std::string& path);
-std::string pathBytes(const QString& text);
-
 }  // namespace korvane::ui

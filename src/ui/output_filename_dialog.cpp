@@ -8,6 +8,7 @@
 
 #include "ui/icons.h"
 #include "ui/output_fields.h"
+#include "ui/qt_path.h"
 
 namespace korvane::ui {
 
@@ -48,11 +49,11 @@ frmGetFilename::frmGetFilename(OutputFilenameModel& model, QWidget* parent)
     lvwFiles_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     const QIcon icon = FileTypeIcon(pictureKey(model_.imageKey()));
     for (const std::string& name : model_.existingFiles())
-        lvwFiles_->addItem(new QListWidgetItem(icon, pathText(name)));
+        lvwFiles_->addItem(new QListWidgetItem(icon, FromPath(name)));
     connect(lvwFiles_, &QListWidget::itemClicked, this, &frmGetFilename::pick);
     connect(lvwFiles_, &QListWidget::itemActivated, this, &frmGetFilename::pick);
 
-    txtFilename_ = new SelectAllLineEdit(pathText(model_.text()), this);
+    txtFilename_ = new SelectAllLineEdit(FromPath(model_.text()), this);
     txtFilename_->setObjectName(QStringLiteral("txtFilename"));
     txtFilename_->installEventFilter(this);
     // Pasted text loses the refused characters too: a "/" would put the file
@@ -65,7 +66,7 @@ frmGetFilename::frmGetFilename(OutputFilenameModel& model, QWidget* parent)
             txtFilename_->setText(kept);
             txtFilename_->setCursorPosition(std::max(0, cursor));
         }
-        model_.setText(pathBytes(kept));
+        model_.setText(ToPath(kept));
     });
 
     QPushButton* ok = button(QStringLiteral("cmdOK"), tr("OK"));
@@ -104,13 +105,13 @@ void frmGetFilename::pick() {
     for (int i = 0; i < lvwFiles_->count(); ++i)
         if (lvwFiles_->item(i)->isSelected()) positions.push_back(i);
     model_.pickFiles(positions);
-    txtFilename_->setText(pathText(model_.text()));
+    txtFilename_->setText(FromPath(model_.text()));
 }
 
 void frmGetFilename::accept() {
-    model_.setText(pathBytes(txtFilename_->text()));
+    model_.setText(ToPath(txtFilename_->text()));
     const bool hides = model_.ok();
-    txtFilename_->setText(pathText(model_.text()));
+    txtFilename_->setText(FromPath(model_.text()));
     if (hides)
         HelpDialog::accept();
     else

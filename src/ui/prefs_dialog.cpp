@@ -16,6 +16,7 @@
 #include "ui/folder_picker.h"
 #include "ui/help_viewer.h"
 #include "ui/output_fields.h"
+#include "ui/qt_path.h"
 
 namespace korvane::ui {
 
@@ -91,11 +92,11 @@ QWidget* frmPrefs::generalPage() {
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setBuddy(cmbOutFormat_);
 
-    txtPath_ = new SelectAllLineEdit(pathText(options_.DefOutPath), page);
+    txtPath_ = new SelectAllLineEdit(FromPath(options_.DefOutPath), page);
     txtPath_->setObjectName(QStringLiteral("txtPath"));
     txtPath_->setMinimumWidth(fontMetrics().averageCharWidth() * 40);
     connect(txtPath_, &SelectAllLineEdit::focusLost, this,
-            [this] { ValidatePath(txtPath_, pathText(options_.DefOutPath), questions_); });
+            [this] { ValidatePath(txtPath_, FromPath(options_.DefOutPath), questions_); });
     auto* label2 = new QLabel(tr("Default Output &Directory"), page);
     label2->setObjectName(QStringLiteral("Label2"));
     label2->setBuddy(txtPath_);
@@ -210,9 +211,9 @@ void frmPrefs::browse() {
 }
 
 void frmPrefs::accept() {
-    ValidatePath(txtPath_, pathText(options_.DefOutPath), questions_);
+    ValidatePath(txtPath_, FromPath(options_.DefOutPath), questions_);
     hide();
-    options_.DefOutPath = pathBytes(FinishDirectory(txtPath_->text()));
+    options_.DefOutPath = ToPath(FinishDirectory(txtPath_->text()));
     if (const auto code = FormatCodeOfName(cmbOutFormat_->currentText().toStdString()))
         options_.DefOutFormat = *code;
     options_.PromptForFilename = chkPromptForFilename_->isChecked();
