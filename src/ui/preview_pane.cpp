@@ -211,10 +211,6 @@ void PreviewPane::setZoom(int zoom) {
             std::clamp(zoom, static_cast<int>(kPreviewMinCell), static_cast<int>(kPreviewMaxCell));
     if (zoom == zoom_) return;
     zoom_ = zoom;
-    scroll_->setHorizontalScrollBarPolicy(zoom_ == kPreviewFit ? Qt::ScrollBarAlwaysOff
-                                                               : Qt::ScrollBarAsNeeded);
-    scroll_->setVerticalScrollBarPolicy(zoom_ == kPreviewFit ? Qt::ScrollBarAlwaysOff
-                                                             : Qt::ScrollBarAsNeeded);
     updateZoomState();
     refresh();
 }
@@ -240,12 +236,21 @@ void PreviewPane::zoomOut() {
 }
 
 void PreviewPane::fitToPane() {
-    setZoom(kPreviewFit);
-    updateZoomState();
+    if (zoom_ == kPreviewFit) {
+        updateZoomState();
+        refresh();  // fitted again to the room there is now
+    } else {
+        setZoom(kPreviewFit);
+    }
 }
 
+// The Fit mark and the scroll bars follow the zoom: a fitted picture never
+// needs them.
 void PreviewPane::updateZoomState() {
     fit_->setChecked(zoom_ == kPreviewFit);
+    const auto bars = zoom_ == kPreviewFit ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    scroll_->setHorizontalScrollBarPolicy(bars);
+    scroll_->setVerticalScrollBarPolicy(bars);
 }
 
 void PreviewPane::refresh() {
@@ -328,7 +333,10 @@ void PreviewPane::showResult(const PreviewResult& result) {
     caption_->setToolTip(
         tr("%1\n%2 ends, %3 picks").arg(result.path).arg(result.ends).arg(result.picks));
     note_->setText(result.note);
+    const bool noteChanged = note_->isHidden() != result.note.isEmpty();
     note_->setVisible(!result.note.isEmpty());
+    // A note shown or hidden changes the room the picture was fitted to.
+    if (noteChanged && zoom_ == kPreviewFit) fitTimer_->start();
     emit updated();
 }
 

@@ -197,10 +197,20 @@ void PreviewPaneTest::selectedEntryShowsItsDraftNoteOrError() {
     QCOMPARE(w.previewTarget(), QString::fromStdString(w.jobList().at(1).fullPath));
 
     // A DES file with three drafts shows the first and says so; nothing asks.
+    // In a window of the first run's size the picture is fitted to the room
+    // the note leaves it: no part of it is out of view.
+    w.resize(433, 300);
+    QTRY_VERIFY(w.width() == 433);
+    QTest::qWait(500);  // the twill fitted again to the smaller pane
     select(w, three);
     QTRY_COMPARE(pane->shownPath(), three);
     QVERIFY(!pane->picture().isNull());
     QCOMPARE(pane->note(), QStringLiteral("This file holds 3 drafts; the preview shows draft 1."));
+    auto* view = pane->findChild<QScrollArea*>(QStringLiteral("scrPreview"));
+    QVERIFY(view);
+    QTRY_VERIFY(pane->picture().height() <= view->viewport()->height() &&
+                pane->picture().width() <= view->viewport()->width());
+    w.resize(900, 500);
 
     // A file gone since it was added shows the reader's error in the pane.
     QVERIFY(QFile::remove(gone));
