@@ -257,10 +257,8 @@ void PreviewPane::refresh() {
     if (path_.isEmpty()) {
         loader_->cancel();
         pending_ = false;
-        picture_ = QImage();
         shownPath_.clear();
         setCaption(QString());
-        note_->hide();
         showMessage(tr("Select a file to see its draft."));
         emit updated();
         return;
@@ -292,9 +290,13 @@ void PreviewPane::refresh() {
     loader_->request(request);
 }
 
+// A message stands in place of the picture: the picture and its note go.
 void PreviewPane::showMessage(const QString& text) {
+    picture_ = QImage();
+    pictureWidget_->setImage(QImage());
     message_->setText(text);
     stack_->setCurrentWidget(message_);
+    note_->hide();
 }
 
 void PreviewPane::showResult(const PreviewResult& result) {
@@ -303,10 +305,7 @@ void PreviewPane::showResult(const PreviewResult& result) {
     shownPath_ = result.path;
     const QString name = QFileInfo(result.path).fileName();
     if (result.image.isNull()) {
-        picture_ = QImage();
-        pictureWidget_->setImage(QImage());
         setCaption(name);
-        note_->hide();
         showMessage(tr("Cannot show %1:\n%2").arg(name, result.error));
         emit updated();
         return;

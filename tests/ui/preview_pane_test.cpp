@@ -284,11 +284,16 @@ void PreviewPaneTest::nothingIsReadDuringAPause() {
     pane.resize(300, 300);
     pane.show();
     QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    // A draft with its note on show, then a batch starts and another file is
+    // chosen: the pane waits, and the note of the other draft goes.
+    pane.showFile(fixture("des_three_drafts.des"), Options());
+    QTRY_VERIFY(!pane.note().isEmpty());
     pane.setPaused(true);
     pane.showFile(fixture("render_twill.wif"), Options());
     QTest::qWait(200);
     QVERIFY(pane.picture().isNull());
     QCOMPARE(pane.message(), QStringLiteral("The preview waits until the conversion ends."));
+    QVERIFY(pane.note().isEmpty());
     pane.setPaused(false);
     QTRY_VERIFY(!pane.picture().isNull());
 }
