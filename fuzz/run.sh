@@ -4,6 +4,8 @@
 # Seeds come from tests/fixtures (by extension) and fuzz/corpus/<target>/
 # (kept findings and grown inputs); crashes land in fuzz/artifacts/. An input
 # that takes more than 2 seconds (a reader slower than linear) is a failure.
+# KORVANE_FUZZ_SEED=N fixes the random seed, so that a run repeats the inputs
+# of an earlier run with that seed (a shorter run tries a prefix of them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
@@ -27,10 +29,17 @@ for t in "${targets[@]}"; do
   cp fuzz/corpus/"$t"/* "$seeds/" 2>/dev/null || true
   echo "== fuzz_$t for ${seconds}s" >&2
   if ! ASAN_OPTIONS=detect_leaks=1 "$build"/fuzz/fuzz_"$t" -max_total_time="$seconds" \
+      ${KORVANE_FUZZ_SEED:+-seed="$KORVANE_FUZZ_SEED"} \
       -max_len=262144 -rss_limit_mb=2048 -timeout=2 -print_final_stats=1 \
       -artifact_prefix=fuzz/artifacts/"$t"- "$seeds" 2>fuzz/artifacts/"$t".log; then
     status=1
     echo "fuzz_$t found a failure: see fuzz/artifacts/" >&2
+    # The report, and the input as hex, so that a log alone shows the fault.
+    grep -E -A25 "^==[0-9]+==|runtime error|ALARM|out-of-memory" fuzz/artifacts/"$t".log |
+      grep -v -E "^\s+#[0-9]+ 0x" | head -40 >&2 || true
+    for a in fuzz/artifacts/"$t"-*; do
+      [ -f "$a" ] && { echo "-- $a" >&2; od -A d -c "$a" | head -60 >&2; }
+    done
   fi
   grep -E "stat::number_of_executed_units|cov:" fuzz/artifacts/"$t".log | tail -2 >&2 || true
 done

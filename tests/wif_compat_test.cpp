@@ -174,6 +174,28 @@ TEST(WifCompatReader, FailuresNameSectionKeyAndValue) {
     }
 }
 
+// Numbers of any size from a damaged file: named in full in the loss, and a
+// palette range with an end too large for a number is not read.
+TEST(WifCompatReader, NumbersTooLargeForAnyType) {
+    const std::string huge = "3" + std::string(57, '1');
+    const std::string endless = "1" + std::string(400, '0');
+    CompatReader on(true);
+    WV_File d(on.host);
+    ASSERT_TRUE(on.textRead(d,
+                            "[WIF]\nVersion=1.1\n[CONTENTS]\nWeaving=1\nWarp=1\nWeft=1\n"
+                            "TieUp=1\nColor Palette=1\n[COLOR PALETTE]\nEntries=1\nRange=-" +
+                                endless + ",5\n[WEAVING]\nShafts=4\nTreadles=1\n"
+                                          "[TIEUP]\n1=1\n[WARP]\nThreads=1\n[WEFT]\nThreads=1\n"
+                                          "[THREADING]\n1=" +
+                                huge + "\n[TREADLING]\n1=" + huge + "\n"))
+        << d.errorString;
+    EXPECT_FALSE(d.palette);
+    EXPECT_EQ(d.losses,
+              (std::vector<std::string>{
+                  "[THREADING] 1=" + huge + ": shafts above 32 dropped (" + huge + ")",
+                  "[TREADLING] 1=" + huge + ": treadles above 64 dropped (" + huge + ")"}));
+}
+
 // A lone CR stays in a value of a file with LF line ends; NULs end it.
 TEST(WifCompatReader, LoneCrAndNulInTexts) {
     for (bool compat : {false, true}) {

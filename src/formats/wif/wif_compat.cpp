@@ -23,11 +23,8 @@ bool startsWithNumber(std::string_view text) {
     return i < text.size() && text[i] >= '0' && text[i] <= '9';
 }
 
-std::string numberText(double v) {
-    return std::to_string(static_cast<long long>(v));
-}
-
 }  // namespace
+
 
 std::string WifPlace::text() const {
     std::string t = "[" + std::string(section) + "] " + key;
@@ -80,7 +77,7 @@ int32_t compatShaftMask(WV_File& draft, const WifPlace& place, int& highest) {
         const double shaft = RoundHalfEven(LeadingNumber(item));
         if (shaft < 1) continue;
         if (shaft > kMaxShafts) {
-            dropped += (dropped.empty() ? "" : ", ") + numberText(shaft);
+            dropped += (dropped.empty() ? "" : ", ") + std::string(trimBlanks(item));
             continue;
         }
         const int s = static_cast<int>(shaft);
@@ -106,7 +103,8 @@ uint8_t compatColorIndex(WV_File& draft, const WifPlace& place, uint8_t defaultC
 
 uint8_t scaleLevel(std::string_view field, double low, double high) {
     const double level = std::round((LeadingNumber(field) - low) * 255 / (high - low));
-    return static_cast<uint8_t>(std::clamp(level, 0.0, 255.0));
+    if (!(level > 0)) return 0;  // NaN too
+    return static_cast<uint8_t>(std::min(level, 255.0));
 }
 
 }  // namespace korvane
