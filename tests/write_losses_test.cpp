@@ -174,6 +174,13 @@ TEST(WriteLosses, EachKindOfLoss) {
              d.weft->Item(3).harness = 0b0110;
          },
          {"the lift plan is turned into a tie-up of 3 treadles"}},
+        {"Patternland turns a lift plan of one lift into one treadle",
+         kFormatPatternland,
+         [](WV_File& d) {
+             d.hasTieUp = false;
+             for (WeftData& p : *d.weft) p.harness = 0b0011;
+         },
+         {"the lift plan is turned into a tie-up of 1 treadle"}},
         {"Patternland with more than 64 lifts",
          kFormatPatternland,
          [](WV_File& d) {

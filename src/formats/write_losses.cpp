@@ -192,7 +192,8 @@ Lines WriteLossesPat5(const WV_File& d) {
                             " treadles: the weft file has no tie-up and no treadling");
         else
             lines.push_back("the lift plan is turned into a tie-up of " +
-                            str(static_cast<int64_t>(lifts.size())) + " treadles");
+                            str(static_cast<int64_t>(lifts.size())) +
+                            (lifts.size() == 1 ? " treadle" : " treadles"));
     }
     descriptionDropped(lines, d);
     notesDropped(lines, d);

@@ -39,6 +39,12 @@ frmPCW3Select::frmPCW3Select(const std::string& message,
     if (lstDrafts_->count() > 0) lstDrafts_->setCurrentRow(0);
     lstDrafts_->setMinimumWidth(QFontMetrics(fixed).averageCharWidth() * kDescriptionColumns);
     connect(lstDrafts_, &QListWidget::itemDoubleClicked, this, &frmPCW3Select::accept);
+    // One draft is always chosen: Ctrl+click on the chosen line does not
+    // leave the list without one (OK would then take draft 1).
+    connect(lstDrafts_, &QListWidget::itemSelectionChanged, this, [this] {
+        if (lstDrafts_->selectedItems().isEmpty() && lstDrafts_->currentItem())
+            lstDrafts_->currentItem()->setSelected(true);
+    });
 
     QPushButton* ok = button(QStringLiteral("cmdOK"), tr("OK"));
     QPushButton* cancel = button(QStringLiteral("cmdCancel"), tr("Cancel"));

@@ -89,6 +89,20 @@ class DesDialogsTest : public QObject {
         QCOMPARE(chosen, std::optional<int>(3));
     }
 
+    // Ctrl+click on the chosen line keeps it chosen.
+    void chosenDraftCannotBeUnselected() {
+        whenModal<frmPCW3Select>([&](frmPCW3Select* d) {
+            auto* list = control<QListWidget>(d, "lstDrafts");
+            const QRect second = list->visualItemRect(list->item(1));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              second.center());
+            QVERIFY(list->item(1)->isSelected());
+            QTest::mouseClick(control<QPushButton>(d, "cmdOK"), Qt::LeftButton);
+        });
+        QCOMPARE(frmPCW3Select::choose(nullptr, kMessage, kDrafts), std::optional<int>(2));
+    }
+
     void draftChoiceCancelled() {
         for (bool escape : {true, false}) {
             whenModal<frmPCW3Select>([&](frmPCW3Select* d) {
