@@ -184,9 +184,10 @@ TEST(WifCompatReader, NumbersTooLargeForAnyType) {
     ASSERT_TRUE(on.textRead(d,
                             "[WIF]\nVersion=1.1\n[CONTENTS]\nWeaving=1\nWarp=1\nWeft=1\n"
                             "TieUp=1\nColor Palette=1\n[COLOR PALETTE]\nEntries=1\nRange=-" +
-                                endless + ",5\n[WEAVING]\nShafts=4\nTreadles=1\n"
-                                          "[TIEUP]\n1=1\n[WARP]\nThreads=1\n[WEFT]\nThreads=1\n"
-                                          "[THREADING]\n1=" +
+                                endless +
+                                ",5\n[WEAVING]\nShafts=4\nTreadles=1\n"
+                                "[TIEUP]\n1=1\n[WARP]\nThreads=1\n[WEFT]\nThreads=1\n"
+                                "[THREADING]\n1=" +
                                 huge + "\n[TREADLING]\n1=" + huge + "\n"))
         << d.errorString;
     EXPECT_FALSE(d.palette);

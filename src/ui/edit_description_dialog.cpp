@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "platform/dir_search.h"
@@ -70,9 +71,15 @@ void frmEditDescription::SetupForm(const std::string& strFilename,
         ->setText(tr("The Fiberworks DES format is limited to 28 characters for the weaving "
                      "description.  The description for %1 is longer than 28 characters.")
                       .arg(FromPath(toUpperAscii(strFilename))));
-    crlf_ = strDescription.find("\r\n") != std::string::npos;
+    // The box shows each line break as a new line; the text comes back with
+    // the description's own breaks (CR LF, a lone CR or LF).
+    if (strDescription.find("\r\n") != std::string::npos)
+        lineBreak_ = QStringLiteral("\r\n");
+    else if (strDescription.find('\r') != std::string::npos &&
+             strDescription.find('\n') == std::string::npos)
+        lineBreak_ = QStringLiteral("\r");
     QString text = fromCp1252(strDescription);
-    if (crlf_) text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(lineBreak_, QStringLiteral("\n"));
     txtDescription_->setPlainText(text);
     txtDescription_->selectAll();
     adjustSize();
@@ -80,15 +87,23 @@ void frmEditDescription::SetupForm(const std::string& strFilename,
     textChanged();
 }
 
+QString frmEditDescription::shownText() const {
+    // Not toPlainText(), which turns no-break spaces (byte A0) into spaces.
+    QString text = txtDescription_->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return text;
+}
+
 std::string frmEditDescription::description() const {
-    QString text = txtDescription_->toPlainText();
-    if (crlf_) text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    QString text = shownText();
+    text.replace(QStringLiteral("\n"), lineBreak_);
     return toCp1252(text);
 }
 
 void frmEditDescription::textChanged() {
     if (filtering_) return;
-    const QString text = txtDescription_->toPlainText();
+    const QString text = shownText();
     const QString kept = keepCp1252(text);
     if (kept != text) {
         // Refuse what the file cannot hold, keeping the cursor where it was.

@@ -46,6 +46,8 @@ class frmEditDescription : public HelpDialog {
 
   private:
     void textChanged();
+    // The text of the box with a "\n" at each line break.
+    QString shownText() const;
     void accept() override;
     void reject() override;
 
@@ -53,7 +55,7 @@ class frmEditDescription : public HelpDialog {
     QCheckBox* chkDontShow_ = nullptr;
     QPushButton* cmdOK_ = nullptr;
     int limit_ = 0;
-    bool crlf_ = false;
+    QString lineBreak_ = QStringLiteral("\n");
     bool canceled_ = false;
     bool dontShow_ = true;
     bool filtering_ = false;

@@ -159,6 +159,46 @@ class DesDialogsTest : public QObject {
         QCOMPARE(answer.text, "\r\n" + std::string(25, 'x'));
     }
 
+    // Shortening the text keeps the bytes of what is left: a no-break space
+    // (A0) and the description's own line break, a lone CR or LF included.
+    void editedDescriptionKeepsItsBytes() {
+        const std::string tail(30, 'z');
+        const std::vector<std::pair<std::string, std::string>> cases = {
+            {"A\xA0"
+             "B\r"
+             "C" +
+                 tail,
+             "A\xA0"
+             "B\r"
+             "C"},
+            {"A\xA0"
+             "B\n"
+             "C" +
+                 tail,
+             "A\xA0"
+             "B\n"
+             "C"},
+            {"A\xA0"
+             "B\r\n"
+             "C" +
+                 tail,
+             "A\xA0"
+             "B\r\n"
+             "C"},
+        };
+        for (const auto& [text, kept] : cases) {
+            whenModal<frmEditDescription>([&](frmEditDescription* d) {
+                QPlainTextEdit* box = descriptionBox(d);
+                box->moveCursor(QTextCursor::End);
+                for (size_t i = 0; i < tail.size(); ++i) QTest::keyClick(box, Qt::Key_Backspace);
+                QTest::mouseClick(control<QPushButton>(d, "cmdOK"), Qt::LeftButton);
+            });
+            const DescriptionAnswer answer = frmEditDescription::ask(nullptr, "lace.des", text);
+            QVERIFY(!answer.canceled);
+            QCOMPARE(answer.text, kept);
+        }
+    }
+
     void descriptionCancelledWithDontShow() {
         whenModal<frmEditDescription>([&](frmEditDescription* d) {
             auto* box = control<QCheckBox>(d, "chkDontShow");

@@ -25,7 +25,6 @@ bool startsWithNumber(std::string_view text) {
 
 }  // namespace
 
-
 std::string WifPlace::text() const {
     std::string t = "[" + std::string(section) + "] " + key;
     if (!value.empty()) t += "=" + std::string(value);

@@ -182,8 +182,8 @@ void readPalette(WV_File& d, const WifValues& wif, const std::string& upperName,
     // Other programs: any scale low..high with high above low.
     const double compatLow = LeadingNumber(GetField(range, 1, ","));
     const double compatHigh = LeadingNumber(GetField(range, 2, ","));
-    const bool compatScale = compat && std::isfinite(compatLow) && std::isfinite(compatHigh) &&
-                             compatHigh > compatLow;
+    const bool compatScale =
+        compat && std::isfinite(compatLow) && std::isfinite(compatHigh) && compatHigh > compatLow;
     int64_t scale = 0;
     if (!compat) {
         const int64_t low = LeadingInt32(GetField(range, 1, ","));
@@ -261,8 +261,7 @@ uint8_t compatShaftOf(WV_File& d, Reading& r, int32_t end, std::string_view text
                "end " + std::to_string(end) + " on a second shaft (" + more + ") dropped");
     }
     if (shaft > kMaxShafts) {
-        lossAt(d, place,
-               "shafts above 32 dropped (" + std::string(trimBlanks(items[0])) + ")");
+        lossAt(d, place, "shafts above 32 dropped (" + std::string(trimBlanks(items[0])) + ")");
         return 0;
     }
     r.highestShaft = std::max(r.highestShaft, static_cast<int>(shaft));
@@ -303,9 +302,7 @@ int32_t compatTreadlesLift(WV_File& d, int32_t pick, std::string_view text) {
         if (treadle < 1) failAt(place, "treadle numbers start at 1");
         if (!d.tieUp) failAt(place, "treadles need a tie-up, and [CONTENTS] marks none");
         if (treadle > TieUpCol::kTreadles) {
-            lossAt(d, place,
-                   "treadles above 64 dropped (" + std::string(trimBlanks(item)) +
-                       ")");
+            lossAt(d, place, "treadles above 64 dropped (" + std::string(trimBlanks(item)) + ")");
             continue;
         }
         lift |= d.tieUp->Item(static_cast<int16_t>(treadle)).treadle;
