@@ -57,7 +57,7 @@ void frmKRVXMain::AddPaths(const QStringList& pathsOrUrls) {
         for (const QFileInfo& file :
              dir.entryInfoList(QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase)) {
             const std::string full = ToPath(file.absoluteFilePath());
-            if (!ImageKeyOfExtension(GetFileExt(full)).empty())
+            if (FindInputFormat(GetFileExt(full), host_.options))
                 AddFile(list_, full, host_.options, questions_);
         }
     }

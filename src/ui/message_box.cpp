@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStringDecoder>
 
 #include "ui/cp1252_text.h"
 #include "ui/help_viewer.h"
@@ -70,8 +71,16 @@ MsgResult resultOf(QMessageBox::StandardButton button, const MessageBox& box) {
 
 }  // namespace
 
+QString BoxTitle(const std::string& text) {
+    // File names are the file system's bytes (UTF-8); texts from a draft are
+    // Windows-1252, whose accented letters are seldom valid UTF-8.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = utf8.decode(QByteArrayView(text.data(), qsizetype(text.size())));
+    return utf8.hasError() ? fromCp1252(text) : decoded;
+}
+
 QString BoxText(const std::string& text) {
-    QString shown = fromCp1252(text);
+    QString shown = BoxTitle(text);
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return shown;
@@ -85,7 +94,7 @@ MsgResult MessageBoxes::show(QWidget* parent, const MessageBox& box) {
         return answer;
     }
 
-    QMessageBox dialog(qtIcon(box.icon), fromCp1252(box.title), BoxText(box.text),
+    QMessageBox dialog(qtIcon(box.icon), BoxTitle(box.title), BoxText(box.text),
                        qtButtons(box.buttons), parent);
     dialog.setDefaultButton(qtButton(DefaultButton(box)));
     dialog.setEscapeButton(qtButton(EscapeButton(box)));

@@ -31,8 +31,11 @@ class MessageBoxes {
     static std::vector<MessageBox>& log();
 };
 
-// The box's text as the window shows it: the carriage returns that break its
-// lines become line breaks, and the Windows-1252 bytes become text.
+// A box's title as the window shows it: UTF-8 where the bytes are valid
+// UTF-8 (file names), else Windows-1252 (texts from a draft).
+QString BoxTitle(const std::string& text);
+// The box's text, decoded the same way, the carriage returns that break its
+// lines become line breaks.
 QString BoxText(const std::string& text);
 
 }  // namespace korvane::ui

@@ -237,6 +237,11 @@ void MainWindowTest::exitQuestionNoKeepsTheListYesCloses() {
     const MessageBox& box = MessageBoxes::shown().front();
     QCOMPARE(BoxText(box.text), QStringLiteral("The selected files have not been converted.\n"
                                                "Are you sure you want to exit?"));
+    // File names are UTF-8, a draft's texts Windows-1252.
+    QCOMPARE(BoxTitle("Error loading \xC3\xA9t\xC3\xA9.wv"),
+             QString::fromUtf8("Error loading \u00E9t\u00E9.wv"));
+    QCOMPARE(BoxText("Caf\xE9 \x80\rSkipping file"),
+             QString::fromUtf8("Caf\u00E9 \u20AC\nSkipping file"));
     QCOMPARE(QString::fromStdString(box.title), QStringLiteral("Korvane"));
     QCOMPARE(box.icon, MsgIcon::Question);
     QCOMPARE(box.buttons, MsgButtons::YesNo);
@@ -339,6 +344,8 @@ void MainWindowTest::filesFromTheCommandLineAndDrops() {
     copyFixture(QStringLiteral("wv_full.wv"), dir_.filePath(QStringLiteral("drop/LACE.WV")));
     copyFixture(QStringLiteral("wv_full.wv"), dir_.filePath(QStringLiteral("drop/inner/x.wv")));
     QFile::copy(notes.fileName(), dir_.filePath(QStringLiteral("drop/readme.txt")));
+    // Read only with "Read WIF files from other programs", which is off.
+    copyFixture(QStringLiteral("render_twill.wif"), dir_.filePath(QStringLiteral("drop/x.wifw")));
     MessageBoxes::clearShown();
 
     QMimeData mime;
