@@ -78,6 +78,7 @@ void CompanionDialog::addRow(int index) {
     row.browse = new QToolButton(this);
     row.browse->setObjectName(QStringLiteral("cmdBrowse") + name);
     row.browse->setText(QStringLiteral("..."));
+    row.browse->setFocusPolicy(Qt::StrongFocus);  // a click takes the focus, as a button does
     row.browse->setToolTip(
         tr("Select %1 file").arg(QString::fromStdString(model_.row(index).kind)));
     for (QWidget* w : {static_cast<QWidget*>(row.check), static_cast<QWidget*>(row.text),

@@ -43,6 +43,7 @@ frmProp::frmProp(const QString& defOutPath, Questions& questions, QWidget* paren
     auto* search = new QToolButton(this);
     search->setObjectName(QStringLiteral("cmdSearchPath"));
     search->setText(QStringLiteral("..."));
+    search->setFocusPolicy(Qt::StrongFocus);  // a click takes the focus, as a button does
     search->setToolTip(tr("Select a folder"));
     connect(search, &QToolButton::clicked, this, &frmProp::browse);
 

@@ -10,7 +10,6 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
-#include <QSessionManager>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
@@ -31,6 +30,20 @@
 namespace korvane::ui {
 
 namespace {
+
+// Notes that the application was told to quit (the desktop session ends),
+// before the quit closes the windows.
+class QuitWatcher : public QObject {
+  public:
+    QuitWatcher(bool& quitting, QObject* parent) : QObject(parent), quitting_(quitting) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == qApp && event->type() == QEvent::Quit) quitting_ = true;
+        return false;
+    }
+
+  private:
+    bool& quitting_;
+};
 
 // The smallest window, in twips.
 constexpr double kMinWidthTwips = 5000;
@@ -60,11 +73,11 @@ frmKRVXMain::frmKRVXMain(std::unique_ptr<SettingsStore> store, QWidget* parent)
     createStatusBar();
     setMinimumSize(twipsToPixelsX(kMinWidthTwips), twipsToPixelsY(kMinHeightTwips));
 
-    // A desktop session that ends closes the window without the exit question.
-    connect(qApp, &QGuiApplication::commitDataRequest, this,
-            [this](QSessionManager&) { sessionEnding_ = true; });
-    connect(qApp, &QGuiApplication::saveStateRequest, this,
-            [this](QSessionManager&) { sessionEnding_ = true; });
+    // A desktop session that ends closes the window without the exit
+    // question: the session manager saves the session, then has the
+    // application quit, which closes the window. A session only saved (the
+    // user goes on working) asks again at the next close.
+    qApp->installEventFilter(new QuitWatcher(sessionEnding_, this));
 
     readSettings(*store_);
     UpdateCommandState();
@@ -353,7 +366,7 @@ void frmKRVXMain::UpdateCommandState() {
     mnuFileRemove_->setEnabled(selected && idle);
     mnuOptionsProperties_->setEnabled(selected && idle);
     mnuFileOpen_->setEnabled(idle);
-    mnuOptionsPrefs_->setEnabled(idle);
+    mnuOptionsPrefs_->setEnabled(true);  // options, not the list: usable in a batch too
     mnuFileStop_->setEnabled(batchRunning_ && !stopRequested_);
 }
 

@@ -85,9 +85,9 @@ void frmKRVXMain::ShowFileProperties() {
 }
 
 // OK writes the options, which apply to the entries added afterwards; they
-// reach the settings at exit.
+// reach the settings at exit. Opened during a batch, the batch waits for it,
+// and its questions follow the new options from the next file on.
 void frmKRVXMain::ShowPreferences() {
-    if (batchRunning_) return;
     frmPrefs dialog(host_.options, questions_, this);
     dialog.exec();
     UpdateCommandState();

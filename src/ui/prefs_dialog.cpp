@@ -103,6 +103,7 @@ QWidget* frmPrefs::generalPage() {
     auto* search = new QToolButton(page);
     search->setObjectName(QStringLiteral("cmdSearchPath"));
     search->setText(QStringLiteral("..."));
+    search->setFocusPolicy(Qt::StrongFocus);  // a click takes the focus, as a button does
     search->setToolTip(tr("Select a folder"));
     connect(search, &QToolButton::clicked, this, &frmPrefs::browse);
 

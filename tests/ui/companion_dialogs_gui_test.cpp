@@ -136,6 +136,30 @@ class CompanionDialogsTest : public QObject {
         QCOMPARE(model.strPCLName, std::string());
     }
 
+    // A click on another row's "..." leaves the ticked, empty row: it is
+    // unticked and shows the placeholder again before the browsing.
+    void browseButtonTakesTheFocus() {
+        Weaving w;
+        Options options;
+        korvane::test::ScriptedBatchQuestions questions;
+        questions.fileAnswers.push_back({});  // cancelled
+        CompanionDialogModel model(CompanionDialogKind::Pat5, options, questions);
+        model.SetupForm(w.dir.file("LACE.PWA"));
+        bool unticked = false;
+        QString shown;
+        runPat5(model, [&](frmConfirmPat5* d) {
+            click(d, "chkPCL");
+            QVERIFY(control<QLineEdit>(d, "txtPCL")->hasFocus());
+            click(d, "cmdBrowsePTL");
+            unticked = !control<QCheckBox>(d, "chkPCL")->isChecked();
+            shown = text(d, "txtPCL");
+            click(d, "cmdCancel");
+        });
+        QVERIFY(unticked);
+        QCOMPARE(shown, kPlaceholder);
+        QCOMPARE(questions.fileRequests.size(), size_t(1));
+    }
+
     // OK with a ticked row naming a missing file warns and stays open; the
     // "Don't show" choice is written all the same, and Cancel keeps it.
     void missingFileThenCancel() {

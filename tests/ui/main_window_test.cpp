@@ -250,6 +250,17 @@ void MainWindowTest::exitQuestionNoKeepsTheListYesCloses() {
     MessageBoxes::setNextAnswer(MsgResult::Yes);
     QVERIFY(w.close());
     QVERIFY(!w.isVisible());
+
+    // The desktop session ends: the application is told to quit, and the
+    // window closes without the question.
+    frmKRVXMain ending;
+    ending.show();
+    ending.AddPaths(sampleFiles());
+    MessageBoxes::clearShown();
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(qApp, &quit);
+    QVERIFY(!ending.isVisible());
+    QVERIFY(MessageBoxes::shown().empty());
 }
 
 void MainWindowTest::settingsOfAFirstRunAndBackAtTheNextStart() {
@@ -384,12 +395,13 @@ void MainWindowTest::batchInTheWindowDisablesCommandsAndStops() {
     // panel counts the files; Stop ends the batch after this file.
     bool seen = false;
     QString progress;
-    bool convertEnabled = true, addEnabled = true, stopEnabled = false;
+    bool convertEnabled = true, addEnabled = true, stopEnabled = false, prefsEnabled = false;
     QTimer::singleShot(0, &w, [&] {
         seen = w.batchRunning();
         progress = w.progressText();
         convertEnabled = action(w, "mnuFileConvert")->isEnabled();
         addEnabled = action(w, "mnuFileOpen")->isEnabled();
+        prefsEnabled = action(w, "mnuOptionsPrefs")->isEnabled();
         stopEnabled = button(w, "STP")->isEnabled();
         button(w, "STP")->click();
         w.ConvertFiles();  // a second start does nothing
@@ -400,6 +412,7 @@ void MainWindowTest::batchInTheWindowDisablesCommandsAndStops() {
     QVERIFY(!convertEnabled);
     QVERIFY(!addEnabled);
     QVERIFY(stopEnabled);
+    QVERIFY(prefsEnabled);  // options are not the list
 
     QCOMPARE(entryTexts(w), (QStringList{"b.wv"}));
     QVERIFY(QFile::exists(out.filePath(QStringLiteral("a.WV"))));
