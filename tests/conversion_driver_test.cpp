@@ -622,6 +622,27 @@ TEST(ConvertFiles, APatternlandSetLeavesNoOldMemberInAnotherLetterCase) {
     }
 }
 
+// Written beside the set it was read from, a Patternland set deletes none of
+// the files it was read from, whatever their letter case.
+TEST(ConvertFiles, APatternlandSetKeepsTheFilesItWasReadFrom) {
+    if (!writesPatternland()) GTEST_SKIP() << "Patternland writers not in this build";
+    Batch b;
+    b.host.options.DefOutFormat = kFormatPatternland;
+    b.host.options.DefOutPath = b.in.path() + "/";
+    b.host.options.PromptForOverwrite = false;
+    b.host.options.PromptForPat5Files = false;
+    for (const char* ext : {"pwa", "pwe", "pcl"})
+        writeFile(b.in.file(std::string("Lace.") + ext),
+                  readFile(fixture(std::string("pat5_lace.") + ext)));
+    writeFile(b.in.file("Lace.PWA"), "an older draft");
+    b.add("Lace.pwa");
+    b.run();
+    EXPECT_TRUE(b.q.boxes.empty());
+    // The weft and palette files are the outputs, replaced under their names.
+    EXPECT_EQ(filesIn(b.in.path()), (Names{"Lace.PWA", "Lace.pcl", "Lace.pwa", "Lace.pwe"}));
+    EXPECT_EQ(readFile(b.in.file("Lace.pwa")), readFile(fixture("pat5_lace.pwa")));
+}
+
 TEST(ConvertFiles, PatternlandPairReadOnceWithTheDialogOff) {
     if (!writesPatternland()) GTEST_SKIP() << "Patternland writers not in this build";
     // The pair is made by converting a draft to Patternland first.

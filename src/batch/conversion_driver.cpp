@@ -52,7 +52,8 @@ struct Conversion {
     BatchQuestions& questions;
     BatchObserver* observer;
     const JobEntry* entry;
-    bool refused;  // an output file of the entry was not written
+    bool refused;                   // an output file of the entry was not written
+    std::vector<std::string> read;  // the files the entry's draft was read from
 };
 
 // Shows the dialog when the option asks for it, else takes the rows as found.
@@ -109,6 +110,8 @@ std::optional<bool> readPat5(Conversion& c, WV_File& draft, const std::string& i
     runCompanionDialog(dialog, c.host.options.PromptForPat5Files, c.questions);
     if (dialog.boolCanceled) return std::nullopt;
     takeCompanionEntry(c, inputIsWarp ? dialog.strPWEName : dialog.strPWAName);
+    c.read.insert(c.read.end(),
+                  {dialog.strPWAName, dialog.strPWEName, dialog.strPCLName, dialog.strPTLName});
     return draft.loadPAT5(dialog.strPWAName, dialog.strPWEName, dialog.strPCLName,
                           dialog.strPTLName);
 }
@@ -119,6 +122,7 @@ std::optional<bool> readPWV(Conversion& c, WV_File& draft, const std::string& in
     dialog.SetupForm(input);
     runCompanionDialog(dialog, c.host.options.PromptforPTL, c.questions);
     if (dialog.boolCanceled) return std::nullopt;
+    c.read.push_back(dialog.strPTLName);
     return draft.loadPWV(input, dialog.strPTLName);
 }
 
@@ -151,7 +155,7 @@ bool writeChecked(Conversion& c, WV_File& draft, std::string& output, Writer wri
         c.refused = true;
         return true;
     }
-    OutputReplacement replacement(output, inSet);
+    OutputReplacement replacement(output, inSet, c.read);
     if (!(draft.*writer)(output)) return false;
     if (replacement.finish() && c.observer) c.observer->outputWritten(*c.entry, output);
     return true;
@@ -182,6 +186,7 @@ bool writeOutput(Conversion& c, WV_File& draft, const std::string& format, const
 EntryOutcome convertEntry(Conversion& c, const JobEntry& entry) {
     c.entry = &entry;
     c.refused = false;
+    c.read = {entry.fullPath};
     WV_File draft(c.host);
     const std::string& input = entry.fullPath;
     const std::string fileName = GetFileName(input);
@@ -235,7 +240,7 @@ BatchResult ConvertFiles(JobList& list, Host& host, BatchQuestions& questions,
     if (list.batchRunning()) return endBatch(result, BatchEnd::AlreadyRunning, observer);
     RunningScope running(list);
     QuestionsScope scope(host, questions);
-    Conversion c{list, host, questions, observer, nullptr, false};
+    Conversion c{list, host, questions, observer, nullptr, false, {}};
     BatchEnd end = BatchEnd::Finished;
     while (!list.empty()) {
         const JobEntry entry = list.at(1);

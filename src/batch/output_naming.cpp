@@ -37,6 +37,19 @@ std::optional<std::string> existingOutput(const std::string& dir, const std::str
     return found.front();
 }
 
+// Whether path is one of files (the same file, by whatever name).
+bool sameFileAsAny(const std::string& path, const std::vector<std::string>& files) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return false;
+    for (const std::string& file : files) {
+        struct stat other {};
+        if (!file.empty() && ::stat(file.c_str(), &other) == 0 && other.st_dev == st.st_dev &&
+            other.st_ino == st.st_ino)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool CheckOutputFile(std::string& path, const Options& options, BatchQuestions& questions) {
@@ -91,12 +104,15 @@ bool CheckOutputFile(std::string& path, const Options& options, BatchQuestions& 
     return true;
 }
 
-OutputReplacement::OutputReplacement(std::string path, bool otherCases) : path_(std::move(path)) {
+OutputReplacement::OutputReplacement(std::string path, bool otherCases,
+                                     const std::vector<std::string>& keep)
+    : path_(std::move(path)) {
     if (otherCases) {
         const std::string dir = GetFilePath(path_);
         const std::string name = GetFileName(path_);
         for (const std::string& stored : filesNamedNoCase(dir, name))
-            if (stored != name) otherCases_.push_back(dir + stored);
+            if (stored != name && !sameFileAsAny(dir + stored, keep))
+                otherCases_.push_back(dir + stored);
     }
     struct stat st {};
     if (::stat(path_.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {

@@ -34,10 +34,12 @@ bool CheckOutputFile(std::string& path, const Options& options, BatchQuestions& 
 // A member of a set of files that are read together by name is found in any
 // letter case; with otherCases, the old files whose names differ from path's
 // only in letter case are deleted too once the writer succeeded, so that no
-// old member is taken for the new one.
+// old member is taken for the new one. The files the draft was read from
+// (keep) are never deleted so.
 class OutputReplacement {
   public:
-    explicit OutputReplacement(std::string path, bool otherCases = false);
+    explicit OutputReplacement(std::string path, bool otherCases = false,
+                               const std::vector<std::string>& keep = {});
     // After the writer succeeded: true when it wrote the file, else the
     // earlier file, if any, is deleted.
     bool finish();
