@@ -1,6 +1,7 @@
 #include "ui/message_box.h"
 
 #include <QAbstractButton>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringDecoder>
@@ -69,6 +70,19 @@ MsgResult resultOf(QMessageBox::StandardButton button, const MessageBox& box) {
     }
 }
 
+// A box is as wide as its text; a longer title ("Error loading NAME") would
+// be cut short by the title bar. Room for the title and the title bar's
+// buttons keeps it whole.
+void widenForTitle(QMessageBox& dialog) {
+    constexpr int kTitleBarButtons = 120;
+    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+    if (!grid) return;
+    const int width =
+        dialog.fontMetrics().horizontalAdvance(dialog.windowTitle()) + kTitleBarButtons;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 }  // namespace
 
 QString BoxTitle(const std::string& text) {
@@ -108,6 +122,7 @@ MsgResult MessageBoxes::show(QWidget* parent, const MessageBox& box) {
     }
     // Window-modal, so that the help window opened from it stays usable.
     if (parent) dialog.setWindowModality(Qt::WindowModal);
+    widenForTitle(dialog);
     const int code = dialog.exec();
     if (!dialog.clickedButton()) return EscapeButton(box);
     return resultOf(static_cast<QMessageBox::StandardButton>(code), box);
