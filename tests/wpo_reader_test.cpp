@@ -157,6 +157,41 @@ TEST(WpoReader, EveryVersionReadsItsPaletteScale) {
     EXPECT_EQ(old.notes, "Old");
 }
 
+// Before version 4 a level above 63 is taken as 63: in the filler after the
+// colours (FF FF FF) silently, elsewhere with a loss line.
+TEST(WpoReader, SixBitLevelsAbove63AreTakenAs63) {
+    std::string filler = liftPlanFile(3, 3, 10);
+    filler.replace(filler.size() - 3, 3, "\xFF\xFF\xFF");
+    Loaded white(filler);
+    ASSERT_TRUE(white.ok) << white.draft.errorString;
+    EXPECT_EQ(white.draft.palette->Item(3), (ColorData{255, 255, 255}));
+    EXPECT_EQ(white.draft.palette->Item(1),
+              (ColorData{DacToByte(10), DacToByte(10), DacToByte(10)}));
+    EXPECT_TRUE(white.draft.losses.empty());
+
+    std::string early = liftPlanFile(2, 3, 10);
+    early[early.size() - 5] = '\x50';  // green of colour 1
+    Loaded clamped(early);
+    ASSERT_TRUE(clamped.ok) << clamped.draft.errorString;
+    EXPECT_EQ(clamped.draft.palette->Item(2).green, 255);
+    EXPECT_EQ(clamped.draft.losses,
+              (Lines{"palette levels above 63 read as 63, the first in colour 1"}));
+}
+
+// The description is the file name, its letters in the draft's code page.
+TEST(WpoReader, DescriptionFromAFileNameInAnyLetters) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Tiss\xC3\xA9 \xE2\x82\xAC.wpo", "Tiss\xE9 \x80"},
+        {"\xCE\xA9mega.wpo", "?mega"},
+        {"latin\xE9.wpo", "latin\xE9"},  // not UTF-8: kept as it is
+    };
+    for (const auto& [name, description] : cases) {
+        Loaded l(liftPlanFile(7, 2, 9), name);
+        ASSERT_TRUE(l.ok) << l.draft.errorString;
+        EXPECT_EQ(l.draft.description, description);
+    }
+}
+
 TEST(WpoReader, DamagedAndTruncatedFilesAreRefusedWithTheirMessage) {
     const std::string good = liftPlanFile(7, 2, 9);
     auto patched = [&](size_t offset, std::initializer_list<int> values) {

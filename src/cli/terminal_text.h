@@ -6,9 +6,9 @@
 
 #include <string>
 
-namespace korvane {
+#include "model/cp1252.h"
 
-bool IsValidUtf8(const std::string& bytes);
+namespace korvane {
 
 // Control characters (C0, DEL and C1) as "\n", "\r", "\t", "\x1b" or
 // "\u009b"; everything else as it stands. The text is UTF-8.

@@ -14,6 +14,7 @@
 #include "formats/dtx/dtx_weaving.h"
 #include "formats/format_guard.h"
 #include "formats/read_limits.h"
+#include "model/cp1252.h"
 #include "model/error_codes.h"
 #include "platform/dir_search.h"
 #include "platform/input_file.h"
@@ -131,7 +132,7 @@ bool loadDTX(WV_File& d, const std::string& strFName) {
             d.losses.push_back("thread spacing: not kept");
 
         // Title and notes.
-        std::string title = GetBaseName(name);
+        std::string title = FileNameText(GetBaseName(name));
         if (const Section* s = doc.find("Description")) {
             const auto data = s->dataLines();
             if (!data.empty()) title = data.front();

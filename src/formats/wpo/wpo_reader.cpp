@@ -15,6 +15,7 @@
 #include "formats/read_limits.h"
 #include "formats/wpo/wpo_layout.h"
 #include "model/bit_helpers.h"
+#include "model/cp1252.h"
 #include "model/error_codes.h"
 #include "platform/dir_search.h"
 #include "platform/input_file.h"
@@ -162,6 +163,9 @@ bool loadWPO(WV_File& d, const std::string& strFName) {
         const std::string_view levels = in.take(3 * colors, "palette");
         d.palette.emplace();
         d.hasColorPalette = true;
+        // Levels of 0-63 before version 4; one above 63 (the FF FF FF after
+        // the colours, in the newer files) is taken as 63.
+        size_t firstOverLevel = 0;
         for (size_t c = 0; c < colors; ++c) {
             ColorData& color = d.palette->Item(static_cast<int64_t>(c) + 1);
             uint8_t* channels[] = {&color.red, &color.green, &color.blue};
@@ -169,13 +173,15 @@ bool loadWPO(WV_File& d, const std::string& strFName) {
                 const uint8_t level = at(levels, 3 * c + i);
                 if (version >= kFirst8BitPaletteVersion) {
                     *channels[i] = level;
-                } else if (level > kMaxDacLevel) {
-                    fail(": palette colour " + std::to_string(c) + " has a level above 63");
                 } else {
-                    *channels[i] = DacToByte(level);
+                    if (level > kMaxDacLevel && firstOverLevel == 0) firstOverLevel = c + 1;
+                    *channels[i] = DacToByte(std::min<uint8_t>(level, kMaxDacLevel));
                 }
             }
         }
+        if (firstOverLevel != 0 && firstOverLevel < colors)
+            d.losses.push_back("palette levels above 63 read as 63, the first in colour " +
+                               std::to_string(firstOverLevel - 1));
 
         // The draft inside the canvas.
         const size_t ends = draftLength(threading.size(), warpColors);
@@ -231,7 +237,7 @@ bool loadWPO(WV_File& d, const std::string& strFName) {
         // No title is stored: the file name stands for it. Notes follow the
         // palette when their length fits the file.
         d.hasDescription = true;
-        d.setDescription(GetBaseName(name));
+        d.setDescription(FileNameText(GetBaseName(name)));
         if (in.remaining() >= 2) {
             const uint16_t length = in.count("notes");
             if (length <= in.remaining()) {
