@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <tuple>
 
 #include "model/draft.h"
 #include "support/test_support.h"
@@ -171,7 +172,44 @@ TEST(WifCompatWriter, DraftsComeBackWithEitherReading) {
             for (int c = 1; c <= 256; ++c)
                 EXPECT_EQ(back.palette->Item(c), d.palette->Item(c)) << what << " colour " << c;
             EXPECT_EQ(back.description, d.hasDescription ? d.description : "") << what;
-            EXPECT_EQ(back.notes, d.hasNotes ? d.notes : "") << what;
+            // The lone CR becomes a line break of its own.
+            EXPECT_EQ(back.notes, d.hasNotes ? "line 1\r\nline\r\n2\r\n" : "") << what;
         }
     }
+}
+
+// A WIF value holds one line: the title is the description's first line, and
+// notes are cut into lines at CR LF, LF or a lone CR (empty lines left out),
+// so that no CR stands alone in the file.
+TEST(WifCompatWriter, TextsWithLineBreaksGiveOneLineValues) {
+    const std::vector<std::tuple<std::string, std::string, std::string>> cases = {
+        {"Line A\rLine B", "", "[TEXT]\r\nTitle=Line A\r\n"},
+        {"Line A\nLine B", "", "[TEXT]\r\nTitle=Line A\r\n"},
+        {"Line A\r\nLine B\r\n", "", "[TEXT]\r\nTitle=Line A\r\n"},
+        {"", "line one\rline two", "[NOTES]\r\n1=line one\r\n2=line two\r\n"},
+        {"", "a\nb\r\n\r\nc\r\rd\n", "[NOTES]\r\n1=a\r\n2=b\r\n3=c\r\n4=d\r\n"},
+    };
+    for (const auto& [description, notes, expected] : cases) {
+        WV_File d;
+        treadledDraft(d);
+        d.hasDescription = !description.empty();
+        d.description = description;
+        d.hasNotes = !notes.empty();
+        d.notes = notes;
+        const std::string file = writtenCompat(d);
+        EXPECT_NE(file.find(expected), std::string::npos) << file;
+        for (size_t at = file.find('\r'); at != std::string::npos; at = file.find('\r', at + 1))
+            EXPECT_EQ(file[at + 1], '\n') << "a lone CR at byte " << at << " of\n" << file;
+    }
+}
+
+// A description whose first line is empty writes no title.
+TEST(WifCompatWriter, NoTitleForADescriptionThatStartsWithALineBreak) {
+    WV_File d;
+    treadledDraft(d);
+    d.hasDescription = true;
+    d.description = "\r\nsecond line";
+    const std::string file = writtenCompat(d);
+    EXPECT_EQ(file.find("[TEXT]"), std::string::npos);
+    EXPECT_EQ(file.find("Text="), std::string::npos);
 }

@@ -3,7 +3,7 @@
 // not, reads back. Sections in the order exporters use:
 //   [WIF]            as the standard writer makes it (Version 1.1, its date)
 //   [CONTENTS]       True for each section written with entries
-//   [TEXT]           Title: the description
+//   [TEXT]           Title: the first line of the description
 //   [WEAVING]        Shafts (at least the highest shaft used), Treadles,
 //                    Rising Shed=True
 //   [WARP], [WEFT]   Threads, Color (a palette position), Units, Spacing,
@@ -14,7 +14,7 @@
 //   or [LIFTPLAN]    alone, with Treadles=0
 //   [THREADING]      before the lifting, as exporters write it
 //   [WARP COLORS], [WEFT COLORS]  an entry for every end and pick
-//   [NOTES]          one key a line of the notes
+//   [NOTES]          one key a line of the notes (empty lines left out)
 
 #include <algorithm>
 #include <stdexcept>
@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "formats/format_guard.h"
+#include "formats/wif/wif_compat_plan.h"
 #include "formats/wif/wif_key_writer.h"
 #include "formats/wif/wif_writer.h"
 #include "model/draft.h"
@@ -80,20 +81,6 @@ int paletteSize(const WV_File& d, const ColorCol& palette) {
     return kSmallPalette;
 }
 
-std::vector<std::string> linesOf(const std::string& notes) {
-    std::vector<std::string> lines;
-    size_t at = 0;
-    while (at < notes.size()) {
-        size_t end = notes.find('\n', at);
-        if (end == std::string::npos) end = notes.size();
-        std::string line = notes.substr(at, end - at);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!line.empty()) lines.push_back(std::move(line));
-        at = end + 1;
-    }
-    return lines;
-}
-
 Plan makePlan(const WV_File& d, const ColorCol& palette) {
     if (d.numWarp > kMaxEnds || d.numWeft > kMaxEnds)
         throw std::overflow_error("more than 32767 ends or picks");
@@ -110,33 +97,26 @@ Plan makePlan(const WV_File& d, const ColorCol& palette) {
             p.liftplanEntries = p.liftplanEntries || pick.harness != 0;
         }
     // Treadled when every pick that lifts something is one treadle's tie-up.
-    const int treadles = std::min<int>(d.numTieUp, TieUpCol::kTreadles);
-    p.treadled = d.hasTieUp && d.tieUp;
-    if (p.treadled && d.weft) {
-        for (const WeftData& pick : *d.weft) {
-            int treadle = 0;
-            for (int t = 1; t <= treadles && treadle == 0; ++t)
-                if (d.tieUp->Item(t).treadle == pick.harness) treadle = t;
-            if (treadle == 0 && pick.harness != 0) {
-                p.treadled = false;
-                break;
-            }
-            p.treadleOfPick.push_back(treadle);
-            p.treadlingEntries = p.treadlingEntries || treadle != 0;
-        }
+    if (auto treadling = WifCompatTreadling(d)) {
+        p.treadled = true;
+        p.treadleOfPick = std::move(*treadling);
+        p.treadlingEntries = std::any_of(p.treadleOfPick.begin(), p.treadleOfPick.end(),
+                                         [](int treadle) { return treadle != 0; });
     }
     if (p.treadled) {
-        p.treadles = treadles;
-        for (int t = 1; t <= treadles; ++t) {
+        p.treadles = std::min<int>(d.numTieUp, TieUpCol::kTreadles);
+        for (int t = 1; t <= p.treadles; ++t) {
             const int32_t tied = d.tieUp->Item(t).treadle;
             p.shafts = std::max(p.shafts, highestShaft(tied));
             p.tieUpEntries = p.tieUpEntries || tied != 0;
         }
-    } else {
-        p.treadleOfPick.clear();
     }
     p.colors = paletteSize(d, palette);
-    if (d.hasNotes) p.noteLines = linesOf(d.notes);
+    // A WIF value holds one line: the notes are cut into lines at any line
+    // break, and empty lines are left out.
+    if (d.hasNotes)
+        for (const std::string_view line : WifCompatNoteLines(d.notes))
+            if (!line.empty()) p.noteLines.emplace_back(line);
     return p;
 }
 
@@ -150,7 +130,8 @@ bool SaveWifCompat(WV_File& d, const std::string& strFName) {
         const ColorCol defaultPalette;
         const ColorCol& palette = d.hasColorPalette ? d.palette.value() : defaultPalette;
         const Plan plan = makePlan(d, palette);
-        const bool title = d.hasDescription && !d.description.empty();
+        const std::string_view title =
+            d.hasDescription ? WifCompatTitle(d.description) : std::string_view();
         IniDocument document;
         WifKeyWriter wif(document);
 
@@ -161,7 +142,7 @@ bool SaveWifCompat(WV_File& d, const std::string& strFName) {
         wif.text("CONTENTS", "Weaving", "True");
         wif.text("CONTENTS", "Warp", "True");
         wif.text("CONTENTS", "Weft", "True");
-        flag("Text", title);
+        flag("Text", !title.empty());
         wif.text("CONTENTS", "Color Palette", "True");
         wif.text("CONTENTS", "Color Table", "True");
         if (plan.treadled) {
@@ -177,7 +158,7 @@ bool SaveWifCompat(WV_File& d, const std::string& strFName) {
         flag("Weft Colors", d.numWeft > 0);
         flag("Notes", !plan.noteLines.empty());
 
-        if (title) wif.text("TEXT", "Title", d.description);
+        if (!title.empty()) wif.text("TEXT", "Title", title);
 
         wif.number("WEAVING", "Shafts", plan.shafts);
         wif.number("WEAVING", "Treadles", plan.treadles);
