@@ -206,8 +206,71 @@ TEST(WriteLosses, WifForOtherProgramsKeepsTextsAndShafts) {
     d.hasDescription = d.hasNotes = true;
     d.description = "d";
     d.notes = "n";
-    d.weft->Item(1).harness = 0b10011;
+    d.tieUp->Item(1).treadle = 0b10011;  // shaft 5, above the draft's 4
+    for (int k = 1; k <= 4; k += 2) d.weft->Item(k).harness = 0b10011;
     Options options;
     options.WifWriteCompat = true;
     EXPECT_EQ(WriteLosses(d, kFormatWIF, options), std::vector<std::string>{});
+}
+
+// What the writer for other programs does lose; it keeps all 256 palette
+// entries, which the standard writer cuts to 16.
+TEST(WriteLosses, WifForOtherPrograms) {
+    std::string hundredOne;
+    for (int i = 1; i <= 101; ++i) hundredOne += "line " + std::to_string(i) + "\r\n";
+    const std::vector<LossCase> cases = {
+        {"palette entry 17 set", kFormatWIF, [](WV_File& d) { d.palette->Item(17).red ^= 1; }, {}},
+        {"a pick on no treadle's tie-up",
+         kFormatWIF,
+         [](WV_File& d) {
+             d.weft->Item(2).harness = 0b0111;
+             d.weft->Item(4).harness = 0b1111;
+         },
+         {"the tie-up and treadling are not written, only the lift plan: 2 picks lift shafts that "
+          "no treadle of the tie-up lifts"}},
+        {"a pick lifting nothing", kFormatWIF, [](WV_File& d) { d.weft->Item(2).harness = 0; }, {}},
+        {"a description of two lines",
+         kFormatWIF,
+         [](WV_File& d) {
+             d.hasDescription = true;
+             d.description = "Line A\rLine B";
+         },
+         {"the description keeps its first line only: \"Line A\""}},
+        {"a description ending in a line break",
+         kFormatWIF,
+         [](WV_File& d) {
+             d.hasDescription = true;
+             d.description = "Line A\r\n";
+         },
+         {}},
+        {"a description whose first line is empty",
+         kFormatWIF,
+         [](WV_File& d) {
+             d.hasDescription = true;
+             d.description = "\nLine B";
+         },
+         {"the description is not written (its first line is empty)"}},
+        {"empty note lines",
+         kFormatWIF,
+         [](WV_File& d) {
+             d.hasNotes = true;
+             d.notes = "a\r\n\r\nb\r\n\r\n\r\nc\r\n";
+         },
+         {"3 empty lines of the notes are not written"}},
+        {"101 note lines",
+         kFormatWIF,
+         [&](WV_File& d) {
+             d.hasNotes = true;
+             d.notes = hundredOne;
+         },
+         {"note lines after the 100th (101 in all) are written, but Korvane reads back 100"}},
+    };
+    Options compat;
+    compat.WifWriteCompat = true;
+    for (const LossCase& c : cases) {
+        WV_File d;
+        plainDraft(d);
+        c.change(d);
+        EXPECT_EQ(WriteLosses(d, c.format, compat), c.expected) << c.name;
+    }
 }

@@ -6,6 +6,7 @@
 
 #include "formats/des/des_layout.h"
 #include "formats/patternland/pat5_coding.h"
+#include "formats/wif/wif_compat_plan.h"
 
 namespace korvane {
 
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int32_t kWVMaxCount = 65535;  // the header's 16-bit counts
 constexpr int kMaxShafts = 32;          // bits of a lift mask
+constexpr int64_t kWifNoteLines = 100;  // [NOTES] keys the WIF reader takes
 
 using Lines = std::vector<std::string>;
 
@@ -84,6 +86,48 @@ int treadleCount(const WV_File& d) {
     return d.tieUp ? std::min<int>(d.numTieUp, TieUpCol::kTreadles) : 0;
 }
 
+// A pick that is no treadle's tie-up makes the writer for other programs
+// write the lift plan alone.
+void wifCompatLiftingLost(Lines& lines, const WV_File& d) {
+    if (!d.hasTieUp || !d.tieUp || WifCompatTreadling(d)) return;
+    int64_t unmatched = 0;
+    if (d.weft)
+        for (const WeftData& pick : *d.weft) {
+            bool found = pick.harness == 0;
+            for (int t = 1; t <= treadleCount(d) && !found; ++t)
+                found = d.tieUp->Item(t).treadle == pick.harness;
+            if (!found) ++unmatched;
+        }
+    lines.push_back("the tie-up and treadling are not written, only the lift plan: " +
+                    str(unmatched) + (unmatched == 1 ? " pick lifts" : " picks lift") +
+                    " shafts that no treadle of the tie-up lifts");
+}
+
+// The title is the description's first line, and the notes' lines are keys
+// that Korvane reads back up to the 100th; empty lines are left out.
+void wifCompatTextsLost(Lines& lines, const WV_File& d) {
+    if (d.hasDescription && !d.description.empty()) {
+        const std::string_view title = WifCompatTitle(d.description);
+        const bool more =
+            d.description.find_first_not_of("\r\n", title.size()) != std::string::npos;
+        if (title.empty() && more)
+            lines.push_back("the description is not written (its first line is empty)");
+        else if (!title.empty() && more)
+            lines.push_back("the description keeps its first line only: \"" + std::string(title) +
+                            "\"");
+    }
+    if (!d.hasNotes || d.notes.empty()) return;
+    int64_t empty = 0, written = 0;
+    for (const std::string_view line : WifCompatNoteLines(d.notes))
+        ++(line.empty() ? empty : written);
+    if (empty > 0)
+        lines.push_back(str(empty) + (empty == 1 ? " empty line of the notes is not written"
+                                                 : " empty lines of the notes are not written"));
+    if (written > kWifNoteLines)
+        lines.push_back("note lines after the " + str(kWifNoteLines) + "th (" + str(written) +
+                        " in all) are written, but Korvane reads back " + str(kWifNoteLines));
+}
+
 }  // namespace
 
 Lines WriteLossesWV(const WV_File& d) {
@@ -109,14 +153,18 @@ Lines WriteLossesWIF(const WV_File& d, const Options& options) {
                             " (the draft's shaft count) are not written");
         descriptionDropped(lines, d);
         notesDropped(lines, d);
+        // The colour table holds 16 entries unless an end or pick uses more.
+        bool large = false;
+        if (d.warp)
+            for (const WarpData& e : *d.warp) large = large || e.color > 15;
+        if (d.weft)
+            for (const WeftData& p : *d.weft) large = large || p.color > 15;
+        if (!large) paletteTailLost(lines, d, 16);
+        return lines;
     }
-    // The colour table holds 16 entries unless an end or pick uses more.
-    bool large = false;
-    if (d.warp)
-        for (const WarpData& e : *d.warp) large = large || e.color > 15;
-    if (d.weft)
-        for (const WeftData& p : *d.weft) large = large || p.color > 15;
-    if (!large) paletteTailLost(lines, d, 16);
+    // For other programs every palette entry is written, and every lift.
+    wifCompatLiftingLost(lines, d);
+    wifCompatTextsLost(lines, d);
     return lines;
 }
 
