@@ -98,17 +98,20 @@ TEST(WifCompatReader, HandWrittenFileWithStrayCommasAndLosses) {
     ASSERT_TRUE(on.fixtureRead(d, "wif_stray_commas.wif")) << d.errorString;
     EXPECT_EQ(d.numHarness, 6);  // raised to shaft 6 of end 3 and treadle 2
     EXPECT_EQ(shaftsOf(d), (Ints{1, 2, 6, 0}));
-    EXPECT_EQ(d.tieUp->Item(1).treadle, 0x3);
-    EXPECT_EQ(d.tieUp->Item(2).treadle, 0x20);
-    EXPECT_EQ(d.tieUp->Item(3).treadle, 0x4);
+    // Treadles 1 (1,2), 2 (6) and 1 with 3 (3): pick 3 is no single
+    // treadle, so the draft is a lift plan without the tie-up.
     EXPECT_EQ(liftsOf(d), (Ints{0x3, 0x20, 0x7, 0}));
+    EXPECT_FALSE(d.hasTieUp);
     EXPECT_EQ(endColorsOf(d), (Ints{0, 1, 1, 1}));
     EXPECT_EQ(pickColorsOf(d), (Ints{0, 0, 0, 0}));
-    EXPECT_EQ(d.losses,
-              (std::vector<std::string>{"[TIEUP] 3=3,40: shafts above 32 dropped (40)",
-                                        "[THREADING] 3=6,3: end 3 on a second shaft (3) dropped",
-                                        "[THREADING] 4=40: shafts above 32 dropped (40)",
-                                        "[TREADLING] 4=70: treadles above 64 dropped (70)"}));
+    EXPECT_EQ(
+        d.losses,
+        (std::vector<std::string>{
+            "[TIEUP] shafts above 32 dropped: treadle 3 (3=3,40)",
+            "[THREADING] ends on a second shaft dropped: end 3 (3=6,3)",
+            "[THREADING] shafts above 32 dropped: end 4 (4=40)",
+            "[TREADLING] treadles above 64 dropped: pick 4 (4=70)",
+            "picks no single treadle weaves, read as a lift plan without the tie-up: pick 3"}));
 
     CompatReader off(false);
     WV_File strict(off.host);
@@ -116,18 +119,121 @@ TEST(WifCompatReader, HandWrittenFileWithStrayCommasAndLosses) {
     EXPECT_EQ(strict.errorString, "Incorrect WIF Version");
 }
 
-TEST(WifCompatReader, CountsAboveTheRecordAreLosses) {
+// [WEAVING] Shafts above 32 and Treadles above 64 are a loss only when an
+// end, a treadle or a pick uses what lies above.
+TEST(WifCompatReader, CountsAboveTheRecordAreLossesOnlyWhenUsed) {
+    const std::string head =
+        "[WIF]\nVersion=1.1\n[CONTENTS]\nWeaving=1\nWarp=1\nWeft=1\nTieUp=1\n"
+        "[WEAVING]\nShafts=40\nTreadles=80\n[WARP]\nThreads=1\n[WEFT]\nThreads=1\n";
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {"[THREADING]\n1=4\n[TIEUP]\n1=1,4\n[TREADLING]\n1=1\n", {}},
+        {"[THREADING]\n1=33\n", {"[THREADING] shafts above 32 dropped: end 1 (1=33)"}},
+        {"[TIEUP]\n1=1\n70=1\n80=2\n81=3\n[TREADLING]\n1=1\n",
+         {"[TIEUP] treadles above 64 dropped: 2 treadles, the first treadle 70 (70=1)"}},
+    };
+    for (const auto& [lists, losses] : cases) {
+        CompatReader on(true);
+        WV_File d(on.host);
+        ASSERT_TRUE(on.textRead(d, head + lists)) << d.errorString;
+        EXPECT_EQ(d.numHarness, 32) << lists;
+        EXPECT_EQ(d.numTieUp, 64) << lists;
+        EXPECT_EQ(d.losses, losses) << lists;
+    }
+}
+
+// A treadle above [WEAVING] Treadles (up to 64) that the tie-up or the
+// treadling uses raises the treadle count, as a shaft raises the shaft count.
+TEST(WifCompatReader, TreadlesAboveTheCountRaiseIt) {
+    const std::string head =
+        "[WIF]\nVersion=1.1\n[CONTENTS]\nWeaving=1\nWarp=1\nWeft=1\nTieUp=1\n"
+        "[WEAVING]\nShafts=4\nTreadles=4\n[WARP]\nThreads=1\n[WEFT]\nThreads=2\n"
+        "[THREADING]\n1=1\n";
+    const std::vector<std::tuple<std::string, int, Ints>> cases = {
+        {"[TIEUP]\n1=1\n6=1,2,3\n[TREADLING]\n1=6\n2=1\n", 6, {0x7, 0x1}},
+        {"[TIEUP]\n1=1\n6=1,2,3\n[TREADLING]\n1=1\n", 6, {0x1, 0}},
+        {"[TIEUP]\n1=1\n[TREADLING]\n1=1\n2=5\n", 5, {0x1, 0}},
+        {"[TIEUP]\n1=1\n64=4\n[TREADLING]\n1=64\n", 64, {0x8, 0}},
+    };
+    for (const auto& [lists, treadles, lifts] : cases) {
+        CompatReader on(true);
+        WV_File d(on.host);
+        ASSERT_TRUE(on.textRead(d, head + lists)) << d.errorString;
+        EXPECT_EQ(d.numTieUp, treadles) << lists;
+        EXPECT_EQ(liftsOf(d), lifts) << lists;
+        EXPECT_TRUE(d.hasTieUp) << lists;
+        EXPECT_TRUE(d.losses.empty()) << lists;
+    }
+    // The standard reader keeps [WEAVING] Treadles: treadle 6 lifts nothing.
+    CompatReader off(false);
+    WV_File strict(off.host);
+    ASSERT_TRUE(off.textRead(strict, "[WIF]\nVersion=1.1\nDate=April 20, 1997\n" +
+                                         head.substr(head.find("[CONTENTS]")) +
+                                         std::get<0>(cases[0])))
+        << strict.errorString;
+    EXPECT_EQ(strict.numTieUp, 4);
+    EXPECT_EQ(liftsOf(strict), (Ints{0, 0x1}));
+}
+
+// [WEAVING] Rising Shed=False: the tie-up and lift plan name the shafts that
+// sink, turned into the shafts lifted within the draft's shafts.
+TEST(WifCompatReader, SinkingShedIsReadAsLifts) {
+    const auto file = [](const std::string& shed, const std::string& lifting) {
+        return "[WIF]\nVersion=1.1\n[CONTENTS]\nWeaving=1\nWarp=1\nWeft=1\nTieUp=1\n"
+               "Liftplan=" +
+               std::string(lifting == "liftplan" ? "1" : "0") +
+               "\n[WEAVING]\nShafts=4\nTreadles=2\n" + shed +
+               "[WARP]\nThreads=1\n[WEFT]\nThreads=2\n[THREADING]\n1=1\n"
+               "[TIEUP]\n1=1,2\n2=4\n[TREADLING]\n1=1\n2=2\n[LIFTPLAN]\n1=1,2\n2=4\n";
+    };
+    const std::string sinking = "sinking shed: read as the shafts lifted (the shafts not sunk)";
+    const std::vector<std::pair<std::string, bool>> sheds = {
+        {"Rising Shed=false\n", true},  {"Rising Shed=No\n", true},    {"rising shed = 0\n", true},
+        {"Rising Shed=OFF\n", true},    {"Rising Shed=True\n", false}, {"", false},
+        {"Rising Shed=maybe\n", false},
+    };
+    for (const auto& [shed, sinks] : sheds)
+        for (const std::string lifting : {"treadling", "liftplan"}) {
+            CompatReader on(true);
+            WV_File d(on.host);
+            ASSERT_TRUE(on.textRead(d, file(shed, lifting))) << d.errorString;
+            const std::string what = shed + lifting;
+            const Ints lifts = sinks ? Ints{0xC, 0x7} : Ints{0x3, 0x8};
+            EXPECT_EQ(liftsOf(d), lifts) << what;
+            EXPECT_EQ(tieUpOf(d, 2), lifts) << what;
+            EXPECT_EQ(d.losses,
+                      sinks ? std::vector<std::string>{sinking} : std::vector<std::string>{})
+                << what;
+        }
+    // The standard reader reads the lists as lifts.
+    CompatReader off(false);
+    WV_File strict(off.host);
+    std::string text = file("Rising Shed=false\n", "treadling");
+    text.insert(text.find("[CONTENTS]"), "Date=April 20, 1997\n");
+    ASSERT_TRUE(off.textRead(strict, text)) << strict.errorString;
+    EXPECT_EQ(liftsOf(strict), (Ints{0x3, 0x8}));
+}
+
+// Losses are one line a kind, with the count and the first place.
+TEST(WifCompatReader, OneLossLineAKind) {
+    std::string file =
+        "[WIF]\nVersion=1.1\n[CONTENTS]\nWeaving=1\nWarp=1\nWeft=1\nLiftplan=1\n"
+        "Warp Colors=1\nWeft Colors=1\n[WEAVING]\nShafts=4\nTreadles=0\n"
+        "[WARP]\nThreads=300\n[WEFT]\nThreads=3\n[THREADING]\n";
+    for (int i = 1; i <= 300; ++i)
+        file += std::to_string(i) + "=" + std::to_string(1 + i % 4) + ",1\n";
+    file += "[WARP COLORS]\n5=300\n7=257\n[WEFT COLORS]\n2=999\n[LIFTPLAN]\n1=1,33\n3=40,2\n";
     CompatReader on(true);
     WV_File d(on.host);
-    ASSERT_TRUE(on.textRead(d,
-                            "[WIF]\nVersion=1.1\n[CONTENTS]\nWeaving=1\n"
-                            "[WEAVING]\nShafts=40\nTreadles=80\n"))
-        << d.errorString;
-    EXPECT_EQ(d.numHarness, 32);
-    EXPECT_EQ(d.numTieUp, 64);
+    ASSERT_TRUE(on.textRead(d, file)) << d.errorString;
     EXPECT_EQ(d.losses,
-              (std::vector<std::string>{"[WEAVING] Shafts=40: shafts above 32 dropped",
-                                        "[WEAVING] Treadles=80: treadles above 64 dropped"}));
+              (std::vector<std::string>{
+                  "[THREADING] ends on a second shaft dropped: 300 ends, the first end 1 (1=2,1)",
+                  "[WARP COLORS] colours above 256 dropped, the default colour used: 2 ends, the "
+                  "first end 5 (5=300)",
+                  "[LIFTPLAN] shafts above 32 dropped: 2 picks, the first pick 1 (1=1,33)",
+                  "[WEFT COLORS] colours above 256 dropped, the default colour used: pick 2 "
+                  "(2=999)"}));
+    EXPECT_EQ(liftsOf(d), (Ints{0x1, 0, 0x2}));
 }
 
 // What still cannot be read is named by its section, key and value; the
@@ -191,10 +297,9 @@ TEST(WifCompatReader, NumbersTooLargeForAnyType) {
                                 huge + "\n[TREADLING]\n1=" + huge + "\n"))
         << d.errorString;
     EXPECT_FALSE(d.palette);
-    EXPECT_EQ(d.losses,
-              (std::vector<std::string>{
-                  "[THREADING] 1=" + huge + ": shafts above 32 dropped (" + huge + ")",
-                  "[TREADLING] 1=" + huge + ": treadles above 64 dropped (" + huge + ")"}));
+    EXPECT_EQ(d.losses, (std::vector<std::string>{
+                            "[THREADING] shafts above 32 dropped: end 1 (1=" + huge + ")",
+                            "[TREADLING] treadles above 64 dropped: pick 1 (1=" + huge + ")"}));
 }
 
 // A lone CR stays in a value of a file with LF line ends; NULs end it.

@@ -6,6 +6,7 @@
 
 #include "formats/format_guard.h"
 #include "model/conversions.h"
+#include "platform/dir_search.h"
 
 namespace korvane {
 
@@ -39,6 +40,22 @@ void lossAt(WV_File& draft, const WifPlace& place, const std::string& what) {
     draft.losses.push_back(place.text() + ": " + what);
 }
 
+void WifLossTally::note(int64_t number, const WifPlace& place) {
+    if (!tally_.any()) first_ = place.key + "=" + std::string(place.value);
+    tally_.note(number);
+}
+
+void WifLossTally::report(WV_File& draft) const {
+    if (!tally_.any()) return;
+    draft.losses.push_back("[" + std::string(section_) + "] " + tally_.line(what_, noun_) + " (" +
+                           first_ + ")");
+}
+
+bool IsWifFalse(std::string_view text) {
+    const std::string upper = toUpperAscii(std::string(text));
+    return upper == "FALSE" || upper == "OFF" || upper == "NO" || upper == "0";
+}
+
 int32_t compatCount(const WifPlace& place) {
     if (place.value.empty()) failAt(place, "missing");
     double n = 0;
@@ -69,32 +86,54 @@ std::vector<std::string_view> listItems(std::string_view text) {
     }
 }
 
-int32_t compatShaftMask(WV_File& draft, const WifPlace& place, int& highest) {
+int32_t compatShaftMask(const WifPlace& place, int64_t number, WifLossTally& above32,
+                        int& highest) {
     uint32_t mask = 0;
-    std::string dropped;
+    bool dropped = false;
     for (const std::string_view item : listItems(place.value)) {
         const double shaft = RoundHalfEven(LeadingNumber(item));
         if (shaft < 1) continue;
         if (shaft > kMaxShafts) {
-            dropped += (dropped.empty() ? "" : ", ") + std::string(trimBlanks(item));
+            dropped = true;
             continue;
         }
         const int s = static_cast<int>(shaft);
         mask |= 1u << (s - 1);
         highest = std::max(highest, s);
     }
-    if (!dropped.empty()) lossAt(draft, place, "shafts above 32 dropped (" + dropped + ")");
+    if (dropped) above32.note(number, place);
     return static_cast<int32_t>(mask);
 }
 
-uint8_t compatColorIndex(WV_File& draft, const WifPlace& place, uint8_t defaultColor) {
+namespace {
+
+// The 0-based colour index of a 1-based colour number; kMaxPosition and
+// above when the number is above 256.
+double colorIndexOf(const WifPlace& place) {
     const std::vector<std::string_view> items = listItems(place.value);
     const std::string_view field = items.empty() ? std::string_view() : items[0];
     if (!startsWithNumber(field)) failAt(place, "not a colour number");
     const double index = RoundHalfEven(LeadingNumber(field) - 1);
     if (index < 0) failAt(place, "colour numbers start at 1");
+    return index;
+}
+
+}  // namespace
+
+uint8_t compatColorIndex(WV_File& draft, const WifPlace& place, uint8_t defaultColor) {
+    const double index = colorIndexOf(place);
     if (index >= kMaxPosition) {
         lossAt(draft, place, "colours above 256 dropped, the default colour used");
+        return defaultColor;
+    }
+    return static_cast<uint8_t>(index);
+}
+
+uint8_t compatColorIndex(const WifPlace& place, int64_t number, WifLossTally& above256,
+                         uint8_t defaultColor) {
+    const double index = colorIndexOf(place);
+    if (index >= kMaxPosition) {
+        above256.note(number, place);
         return defaultColor;
     }
     return static_cast<uint8_t>(index);

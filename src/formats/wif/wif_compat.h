@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/read_limits.h"
 #include "model/draft.h"
 
 namespace korvane {
@@ -25,6 +26,30 @@ struct WifPlace {
 // Adds "[SECTION] key=value: what" to the draft's losses.
 void lossAt(WV_File& draft, const WifPlace& place, const std::string& what);
 
+// One loss line for a kind of thing dropped from a list, with the count and
+// the first place: "[THREADING] ends on a second shaft dropped: 300 ends, the
+// first end 1 (1=1,2)".
+class WifLossTally {
+  public:
+    WifLossTally(std::string_view section, std::string what, std::string noun)
+        : section_(section), what_(std::move(what)), noun_(std::move(noun)) {}
+    // A place of the list: key `number`, given as place.
+    void note(int64_t number, const WifPlace& place);
+    // Adds the line to the draft's losses when anything was noted.
+    void report(WV_File& draft) const;
+
+  private:
+    std::string_view section_;
+    std::string what_;
+    std::string noun_;
+    LossTally tally_;
+    std::string first_;  // "key=value" of the first place
+};
+
+// Whether [WEAVING] Rising Shed says the shed sinks: "FALSE", "OFF", "NO" or
+// "0" in any letter case. A missing or other value is a rising shed.
+bool IsWifFalse(std::string_view text);
+
 // A count read leniently: blanks around it, a fraction rounded; a named
 // failure when it is missing, not a number, negative or beyond 16 bits.
 int32_t compatCount(const WifPlace& place);
@@ -36,13 +61,16 @@ std::string_view trimBlanks(std::string_view text);
 std::vector<std::string_view> listItems(std::string_view text);
 
 // The shafts of a list as a mask of shafts 1 to 32; shafts above 32 are
-// dropped as a loss, items of 0 or less and non-numbers add nothing.
-// highest becomes at least the highest shaft kept.
-int32_t compatShaftMask(WV_File& draft, const WifPlace& place, int& highest);
+// dropped, noted in `above32` as key `number`; items of 0 or less and
+// non-numbers add nothing. highest becomes at least the highest shaft kept.
+int32_t compatShaftMask(const WifPlace& place, int64_t number, WifLossTally& above32, int& highest);
 
 // A 1-based colour number as a 0-based colour index: a named failure for
-// no number or one below 1; above 256 the default colour, as a loss.
+// no number or one below 1; above 256 the default colour, as a loss of its
+// own line (a single key) or noted in `above256` as key `number` (a list).
 uint8_t compatColorIndex(WV_File& draft, const WifPlace& place, uint8_t defaultColor);
+uint8_t compatColorIndex(const WifPlace& place, int64_t number, WifLossTally& above256,
+                         uint8_t defaultColor);
 
 // A colour level on the scale low..high as 0..255, rounded, clamped.
 uint8_t scaleLevel(std::string_view field, double low, double high);

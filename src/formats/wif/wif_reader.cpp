@@ -19,10 +19,12 @@
 // Read for other programs (Options::WifReadCompat, and every .WIFW file): any
 // version 1.x and any date; a palette on any scale; [WARP] Color and [WEFT]
 // Color as the colour of ends and picks without an entry; several treadles a
-// pick; the shaft count raised to the highest shaft used; what the draft
-// cannot hold (a second shaft on an end, shafts above 32, treadles above 64)
-// read as far as it goes and listed in losses; every failure named by its
-// section, key and value.
+// pick; the shaft and treadle counts raised to the highest shaft and treadle
+// used; a sinking shed ([WEAVING] Rising Shed=False) turned into lifts; a
+// draft whose picks are not each one treadle's tie-up kept as a lift plan
+// without the tie-up; what the draft cannot hold (a second shaft on an end,
+// shafts above 32, treadles above 64) read as far as it goes and listed in
+// losses, one line a kind; every failure named by its section, key and value.
 
 #include "formats/wif/wif_reader.h"
 
@@ -32,6 +34,7 @@
 #include <stdexcept>
 
 #include "formats/format_guard.h"
+#include "formats/read_limits.h"
 #include "formats/wif/wif_compat.h"
 #include "formats/wif/wif_values.h"
 #include "model/bit_helpers.h"
@@ -230,6 +233,28 @@ void readPalette(WV_File& d, const WifValues& wif, const std::string& upperName,
     }
 }
 
+// What a file read for other programs loses, one line a kind, in the order
+// the sections are read.
+struct CompatLosses {
+    WifLossTally tieUpShafts{"TIEUP", "shafts above 32 dropped", "treadle"};
+    WifLossTally tieUpTreadles{"TIEUP", "treadles above 64 dropped", "treadle"};
+    WifLossTally secondShafts{"THREADING", "ends on a second shaft dropped", "end"};
+    WifLossTally threadingShafts{"THREADING", "shafts above 32 dropped", "end"};
+    WifLossTally warpColors{"WARP COLORS", "colours above 256 dropped, the default colour used",
+                            "end"};
+    WifLossTally liftplanShafts{"LIFTPLAN", "shafts above 32 dropped", "pick"};
+    WifLossTally treadlingTreadles{"TREADLING", "treadles above 64 dropped", "pick"};
+    WifLossTally weftColors{"WEFT COLORS", "colours above 256 dropped, the default colour used",
+                            "pick"};
+
+    void report(WV_File& d) const {
+        for (const WifLossTally* t :
+             {&tieUpShafts, &tieUpTreadles, &secondShafts, &threadingShafts, &warpColors,
+              &liftplanShafts, &treadlingTreadles, &weftColors})
+            t->report(d);
+    }
+};
+
 // How one file is read: as the standard says, or as other programs write it.
 struct Reading {
     const WifValues& wif;
@@ -239,6 +264,11 @@ struct Reading {
     uint8_t pickColor = kDefaultPickColor;
     // The highest shaft an end, a treadle or a pick uses.
     int highestShaft = 0;
+    // The highest treadle (up to 64) the tie-up or the treadling uses.
+    int highestTreadle = 0;
+    // [WEAVING] Treadles as the file gives it, above 64 too.
+    int32_t treadlesInFile = 0;
+    CompatLosses losses;
 };
 
 WifPlace placeOf(std::string_view section, int32_t key, std::string_view value) {
@@ -247,31 +277,29 @@ WifPlace placeOf(std::string_view section, int32_t key, std::string_view value) 
 
 // The shaft of an end read for other programs: its first item; further
 // shafts and shafts above 32 are losses.
-uint8_t compatShaftOf(WV_File& d, Reading& r, int32_t end, std::string_view text) {
+uint8_t compatShaftOf(Reading& r, int32_t end, std::string_view text) {
     const std::vector<std::string_view> items = listItems(text);
     if (items.empty()) return 0;
     const WifPlace place = placeOf("THREADING", end, text);
     const double shaft = RoundHalfEven(LeadingNumber(items[0]));
     if (shaft < 0) failAt(place, "shaft numbers start at 1");
-    if (items.size() > 1) {
-        std::string more;
-        for (size_t i = 1; i < items.size(); ++i)
-            more += (i > 1 ? ", " : "") + std::string(trimBlanks(items[i]));
-        lossAt(d, place,
-               "end " + std::to_string(end) + " on a second shaft (" + more + ") dropped");
-    }
+    if (items.size() > 1) r.losses.secondShafts.note(end, place);
     if (shaft > kMaxShafts) {
-        lossAt(d, place, "shafts above 32 dropped (" + std::string(trimBlanks(items[0])) + ")");
+        r.losses.threadingShafts.note(end, place);
         return 0;
     }
     r.highestShaft = std::max(r.highestShaft, static_cast<int>(shaft));
     return static_cast<uint8_t>(shaft);
 }
 
-uint8_t colorOf(WV_File& d, const Reading& r, std::string_view section, int32_t i,
-                std::string_view text, uint8_t defaultColor) {
+uint8_t colorOf(Reading& r, std::string_view section, int32_t i, std::string_view text,
+                uint8_t defaultColor) {
     if (text.empty()) return defaultColor;
-    if (r.compat) return compatColorIndex(d, placeOf(section, i, text), defaultColor);
+    if (r.compat) {
+        WifLossTally& above256 =
+            section == "WARP COLORS" ? r.losses.warpColors : r.losses.weftColors;
+        return compatColorIndex(placeOf(section, i, text), i, above256, defaultColor);
+    }
     return colorIndexOf(text, defaultColor);
 }
 
@@ -284,29 +312,32 @@ void readWarp(WV_File& d, Reading& r, bool withColors) {
     for (int32_t i = 1; i <= d.numWarp; ++i) {
         checkEndNumber(i);
         const std::string_view shaftText = wif.get(threading, i);
-        const uint8_t shaft = r.compat ? compatShaftOf(d, r, i, shaftText) : shaftOf(shaftText);
-        const uint8_t color = withColors
-                                  ? colorOf(d, r, "WARP COLORS", i, wif.get(colors, i), r.endColor)
-                                  : r.endColor;
+        const uint8_t shaft = r.compat ? compatShaftOf(r, i, shaftText) : shaftOf(shaftText);
+        const uint8_t color =
+            withColors ? colorOf(r, "WARP COLORS", i, wif.get(colors, i), r.endColor) : r.endColor;
         d.warp->Add(shaft, color);
     }
 }
 
 // The lift of a pick read for other programs: the union of the tie-ups of
 // its treadles.
-int32_t compatTreadlesLift(WV_File& d, int32_t pick, std::string_view text) {
+int32_t compatTreadlesLift(WV_File& d, Reading& r, int32_t pick, std::string_view text) {
     const WifPlace place = placeOf("TREADLING", pick, text);
     int32_t lift = 0;
+    bool dropped = false;
     for (const std::string_view item : listItems(text)) {
         const double treadle = RoundHalfEven(LeadingNumber(item));
         if (treadle < 1) failAt(place, "treadle numbers start at 1");
         if (!d.tieUp) failAt(place, "treadles need a tie-up, and [CONTENTS] marks none");
         if (treadle > TieUpCol::kTreadles) {
-            lossAt(d, place, "treadles above 64 dropped (" + std::string(trimBlanks(item)) + ")");
+            dropped = true;
             continue;
         }
-        lift |= d.tieUp->Item(static_cast<int16_t>(treadle)).treadle;
+        const auto t = static_cast<int16_t>(treadle);
+        lift |= d.tieUp->Item(t).treadle;
+        r.highestTreadle = std::max<int>(r.highestTreadle, t);
     }
+    if (dropped) r.losses.treadlingTreadles.note(pick, place);
     return lift;
 }
 
@@ -324,12 +355,13 @@ void readWeft(WV_File& d, Reading& r, bool withLiftplan, bool withColors) {
         if (withLiftplan) {
             const std::string_view shafts = wif.get(liftplan, i);
             if (r.compat)
-                lift = compatShaftMask(d, placeOf("LIFTPLAN", i, shafts), r.highestShaft);
+                lift = compatShaftMask(placeOf("LIFTPLAN", i, shafts), i, r.losses.liftplanShafts,
+                                       r.highestShaft);
             else if (!shafts.empty())
                 lift = ListToMask(shafts);
         } else if (const std::string_view treadle = wif.get(treadling, i); !treadle.empty()) {
             if (r.compat) {
-                lift = compatTreadlesLift(d, i, treadle);
+                lift = compatTreadlesLift(d, r, i, treadle);
             } else {
                 if (treadle.find(',') != std::string_view::npos)
                     throw FormatFailure(kMultipleTreadles);
@@ -337,7 +369,7 @@ void readWeft(WV_File& d, Reading& r, bool withLiftplan, bool withColors) {
             }
         }
         const uint8_t color = withColors
-                                  ? colorOf(d, r, "WEFT COLORS", i, wif.get(colors, i), r.pickColor)
+                                  ? colorOf(r, "WEFT COLORS", i, wif.get(colors, i), r.pickColor)
                                   : r.pickColor;
         d.weft->Add(lift, color);
     }
@@ -365,22 +397,50 @@ bool isVersion1(std::string_view version) {
 }
 
 // [WEAVING] Shafts or Treadles: above the limit the draft keeps the limit
-// when read for other programs, and the rest is a loss.
-uint8_t readLimitedCount(WV_File& d, const Reading& r, std::string_view key, int16_t limit,
-                         const char* tooMany) {
+// when read for other programs (what lies above it is a loss only when an
+// end, a treadle or a pick uses it); inFile is the count as the file gives it.
+uint8_t readLimitedCount(const Reading& r, std::string_view key, int16_t limit, const char* tooMany,
+                         int32_t* inFile = nullptr) {
     const std::string_view text = r.wif.get("WEAVING", key);
     if (!r.compat) {
         const int16_t n = count16(text);
         if (n > limit) throw FormatFailure(tooMany);
         return ToByte(n);
     }
-    const WifPlace place{"WEAVING", std::string(key), text};
-    const int32_t n = compatCount(place);
-    if (n <= limit) return static_cast<uint8_t>(n);
-    lossAt(d, place,
-           std::string(key == "Shafts" ? "shafts" : "treadles") + " above " +
-               std::to_string(limit) + " dropped");
-    return static_cast<uint8_t>(limit);
+    const int32_t n = compatCount(WifPlace{"WEAVING", std::string(key), text});
+    if (inFile) *inFile = n;
+    return static_cast<uint8_t>(std::min<int32_t>(n, limit));
+}
+
+// [TIEUP] read for other programs: every treadle up to 64, so that a treadle
+// above [WEAVING] Treadles lifts its shafts (the treadle count is raised to
+// it); a treadle above 64 given in the file is a loss.
+void readCompatTieUp(WV_File& d, Reading& r) {
+    const auto section = r.wif.section("TIEUP");
+    for (int16_t i = 1; i <= TieUpCol::kTreadles; ++i) {
+        const std::string_view shafts = r.wif.get(section, i);
+        if (listItems(shafts).empty()) continue;
+        d.tieUp->Item(i).treadle =
+            compatShaftMask(placeOf("TIEUP", i, shafts), i, r.losses.tieUpShafts, r.highestShaft);
+        r.highestTreadle = i;
+    }
+    for (int32_t i = TieUpCol::kTreadles + 1; i <= r.treadlesInFile; ++i)
+        if (const std::string_view shafts = r.wif.get(section, i); !listItems(shafts).empty())
+            r.losses.tieUpTreadles.note(i, placeOf("TIEUP", i, shafts));
+}
+
+// A sinking shed read for other programs: the tie-up and the picks name the
+// shafts that sink; the draft holds the shafts lifted.
+void liftSinkingShed(WV_File& d) {
+    if (d.tieUp)
+        for (int16_t t = 1; t <= d.numTieUp; ++t)
+            d.tieUp->Item(t).treadle = static_cast<int32_t>(
+                LiftOfSinking(static_cast<uint32_t>(d.tieUp->Item(t).treadle), d.numHarness));
+    if (d.weft)
+        for (WeftData& pick : *d.weft)
+            pick.harness = static_cast<int32_t>(
+                LiftOfSinking(static_cast<uint32_t>(pick.harness), d.numHarness));
+    NoteSinkingShed(d);
 }
 
 int32_t readThreads(const Reading& r, std::string_view section, const char* things) {
@@ -420,7 +480,7 @@ bool LoadWif(WV_File& d, const std::string& strFName, bool compat) {
         host.ShowStatus("Reading Weaving Information (" + name + ")");
         const IniDocument document = loadDocument(strFName);
         const WifValues wif(document);
-        Reading r{wif, compat};
+        Reading r{wif, compat, kDefaultEndColor, kDefaultPickColor, 0, 0, 0, {}};
         d.losses.clear();
 
         const std::string_view version = wif.get("WIF", "Version");
@@ -440,8 +500,9 @@ bool LoadWif(WV_File& d, const std::string& strFName, bool compat) {
             throw FormatFailure(kNoWeaving);
         }
 
-        d.numHarness = readLimitedCount(d, r, "Shafts", kMaxShafts, kTooManyShafts);
-        d.numTieUp = readLimitedCount(d, r, "Treadles", kMaxTreadles, kTooManyTreadles);
+        d.numHarness = readLimitedCount(r, "Shafts", kMaxShafts, kTooManyShafts);
+        d.numTieUp =
+            readLimitedCount(r, "Treadles", kMaxTreadles, kTooManyTreadles, &r.treadlesInFile);
 
         d.warp.reset();
         d.numWarp = 0;
@@ -477,14 +538,14 @@ bool LoadWif(WV_File& d, const std::string& strFName, bool compat) {
 
         if (d.hasTieUp) {
             host.ShowStatus("Reading Tie Up (" + name + ")");
-            const auto tieUpSection = wif.section("TIEUP");
-            for (int16_t i = 1; i <= d.numTieUp; ++i) {
-                const std::string_view shaftList = wif.get(tieUpSection, i);
-                if (compat)
-                    d.tieUp->Item(i).treadle =
-                        compatShaftMask(d, placeOf("TIEUP", i, shaftList), r.highestShaft);
-                else
+            if (compat) {
+                readCompatTieUp(d, r);
+            } else {
+                const auto tieUpSection = wif.section("TIEUP");
+                for (int16_t i = 1; i <= d.numTieUp; ++i) {
+                    const std::string_view shaftList = wif.get(tieUpSection, i);
                     d.tieUp->Item(i).treadle = shaftList.empty() ? 0 : ListToMask(shaftList);
+                }
             }
         }
         if (d.numWarp != 0) {
@@ -495,9 +556,14 @@ bool LoadWif(WV_File& d, const std::string& strFName, bool compat) {
             host.ShowStatus("Reading Weft (" + name + ")");
             readWeft(d, r, contents.liftplan, contents.weftColors);
         }
-        // Nothing is dropped later for lying above the shaft count.
-        if (compat && r.highestShaft > d.numHarness)
-            d.numHarness = static_cast<uint8_t>(r.highestShaft);
+        if (compat) {
+            // Nothing is dropped later for lying above the shaft or treadle count.
+            d.numHarness = static_cast<uint8_t>(std::max<int>(d.numHarness, r.highestShaft));
+            d.numTieUp = static_cast<uint8_t>(std::max<int>(d.numTieUp, r.highestTreadle));
+            r.losses.report(d);
+            if (IsWifFalse(wif.get("WEAVING", "Rising Shed"))) liftSinkingShed(d);
+            KeepTieUpOnlyIfItWeavesEveryPick(d);
+        }
         if (contents.text) {
             host.ShowStatus("Reading weaving description (" + name + ")");
             const std::string_view title = wif.get("TEXT", "TITLE");
