@@ -69,13 +69,14 @@ TEST(DtxReader, SinkingLiftPlanWithLowerCaseNamesLfAndNoPalette) {
     EXPECT_EQ(d.numHarness, 4);
     // Info asks for 6 ends; the threading lists 4.
     EXPECT_EQ(shaftsOf(d), (Ints{4, 3, 2, 1, 0, 0}));
-    // Rows 1101, 0011 and 1 sink those shafts: the others are lifted.
-    EXPECT_EQ(liftsOf(d), (Masks{4, 3, 14}));
+    // Rows 1101, 0011 and 1 sink those shafts: the others are lifted. Info
+    // asks for 5 picks: picks past the lift plan lift nothing.
+    EXPECT_EQ(liftsOf(d), (Masks{4, 3, 14, 0, 0}));
     EXPECT_FALSE(d.hasTieUp);
     // No palette: the default one, a white warp and a blue weft.
     ASSERT_TRUE(d.hasColorPalette);
     EXPECT_EQ(endColorsOf(d), Ints(6, 15));
-    EXPECT_EQ(pickColorsOf(d), Ints(3, 12));
+    EXPECT_EQ(pickColorsOf(d), Ints(5, 12));
     EXPECT_EQ(d.palette->Item(16), (ColorData{255, 255, 255}));
     EXPECT_EQ(d.palette->Item(13), (ColorData{0, 0, 255}));
     EXPECT_EQ(d.description, "Caf\xE9 sampler");  // the file's bytes, after a UTF-8 mark
@@ -151,6 +152,17 @@ TEST(DtxReader, SinkingTieUpIsInvertedAndAPickWithoutATreadleLiftsEveryShaft) {
               (Lines{"sinking shed: read as the shafts lifted (the shafts not sunk)",
                      "picks no single treadle weaves, read as a lift plan without the tie-up: "
                      "pick 2"}));
+}
+
+TEST(DtxReader, SinkingPicksPastTheTreadlingLiftNothingAndKeepTheTieUp) {
+    WV_File d;
+    ASSERT_TRUE(loadDTX(d, fixture("dtx_sinking_short_treadling.dtx"))) << d.errorString;
+    // Treadles 1-6 sink {1} {2} {3} {4} {1,3} {2,4}: they lift the other shafts.
+    ASSERT_TRUE(d.hasTieUp);
+    EXPECT_EQ(tieUpOf(d, 6), (Masks{14, 13, 11, 7, 10, 5}));
+    // Treadling 6 5 4 3 2 1; Info asks for 8 picks.
+    EXPECT_EQ(liftsOf(d), (Masks{5, 10, 7, 11, 13, 14, 0, 0}));
+    EXPECT_EQ(d.losses, (Lines{"sinking shed: read as the shafts lifted (the shafts not sunk)"}));
 }
 
 TEST(DtxReader, DamagedFilesAreRefusedWithTheirMessage) {

@@ -116,9 +116,14 @@ bool loadDTX(WV_File& d, const std::string& strFName) {
         d.numWeft = pickCount;
         d.weft.emplace();
         d.weft->reserve(static_cast<size_t>(pickCount));
+        // A sinking shed inverts the picks the file lists (a pick with no
+        // treadle lifts every shaft); picks past the list lift nothing.
         for (int32_t j = 0; j < pickCount; ++j) {
-            uint32_t lift = static_cast<size_t>(j) < picks.lifts.size() ? picks.lifts[j] : 0;
-            if (sinking) lift = LiftOfSinking(lift, shafts);
+            uint32_t lift = 0;
+            if (static_cast<size_t>(j) < picks.lifts.size()) {
+                lift = picks.lifts[static_cast<size_t>(j)];
+                if (sinking) lift = LiftOfSinking(lift, shafts);
+            }
             d.weft->Add(static_cast<int32_t>(lift), 0);
         }
 
