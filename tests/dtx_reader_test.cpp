@@ -136,6 +136,37 @@ TEST(DtxReader, TreadlingWinsOverALiftPlanThatDiffers) {
               (Lines{"[Liftplan] lifts other shafts than the treadling: the treadling is read"}));
 }
 
+TEST(DtxReader, AnEmptyTieUpOrTreadlingGivesWayToALiftPlan) {
+    WV_File d;
+    ASSERT_TRUE(loadDTX(d, fixture("dtx_empty_tieup_liftplan.dtx"))) << d.errorString;
+    EXPECT_EQ(liftsOf(d), (Masks{3, 12}));
+    EXPECT_FALSE(d.hasTieUp);
+    EXPECT_TRUE(d.losses.empty());
+
+    struct Case {
+        std::string weaving;
+        Masks lifts;
+        bool hasTieUp;
+    };
+    const Case cases[] = {
+        // No tied cell: the lift plan.
+        {"@@Tieup\n00\n00\n@@Treadling\n1 2\n@@Liftplan\n11\n01\n", {3, 2}, false},
+        // No treadle pressed: the lift plan.
+        {"@@Tieup\n01\n10\n@@Treadling\n0 0\n@@Liftplan\n11\n01\n", {3, 2}, false},
+        // Both empty and no lift plan: read, lifting nothing.
+        {"@@Tieup\n00\n00\n@@Treadling\n1 2\n", {0, 0}, true},
+        // A tie-up and a treadling that weave win, as before.
+        {"@@Tieup\n01\n10\n@@Treadling\n0 2\n@@Liftplan\n00\n01\n", {0, 2}, true},
+    };
+    for (const Case& c : cases) {
+        Loaded l("@@StartDTX\n" + c.weaving);
+        ASSERT_TRUE(l.ok) << c.weaving << l.draft.errorString;
+        EXPECT_EQ(liftsOf(l.draft), c.lifts) << c.weaving;
+        EXPECT_EQ(l.draft.hasTieUp, c.hasTieUp) << c.weaving;
+        EXPECT_TRUE(l.draft.losses.empty()) << c.weaving;
+    }
+}
+
 TEST(DtxReader, SinkingTieUpIsInvertedAndAPickWithoutATreadleLiftsEveryShaft) {
     const std::string sinking = "@@StartDTX\n@@Info\n%%shafts 3\n@@Tieup\n%%sinking\n01\n10\n";
     Loaded single(sinking + "@@Treadling\n1 2\n");

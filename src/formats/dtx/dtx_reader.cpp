@@ -84,7 +84,12 @@ bool loadDTX(WV_File& d, const std::string& strFName) {
         d.host().ShowStatus("Reading Weft (" + name + ")");
         const Picks treadled = ReadTreadling(doc.find("Treadling"), tieUp, treadles, fail);
         const Picks lifted = ReadLiftPlan(doc.find("Liftplan"), fail);
-        const bool isTreadled = !tieUp.masks.empty() && !treadled.lifts.empty();
+        // A tie-up with no tied cell, or a treadling that presses no treadle,
+        // weaves nothing: a lift plan with rows is read instead. With no lift
+        // plan such a pair is still read, as a draft that lifts nothing.
+        const bool hasTreadling = !tieUp.masks.empty() && !treadled.lifts.empty();
+        const bool isTreadled =
+            hasTreadling && ((tieUp.tied && treadled.pressed) || lifted.lifts.empty());
         if (!isTreadled && lifted.lifts.empty())
             fail.now(label + ": the file has neither a lift plan nor a tie-up with a treadling");
         const Picks& picks = isTreadled ? treadled : lifted;

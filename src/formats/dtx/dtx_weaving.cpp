@@ -101,6 +101,7 @@ TieUp ReadTieUp(const Section* section, const Failer& fail) {
         tie.width = std::max(tie.width, static_cast<int64_t>(rows[r].size()));
         if (tie.masks.size() < rows[r].size()) tie.masks.resize(rows[r].size(), 0);
         readRow(rows[r], "Tieup", "row", r + 1, fail, [&](int64_t treadle) {
+            tie.tied = true;
             if (shaft > kRecordShafts)
                 tie.above32 = true;
             else
@@ -127,6 +128,7 @@ Picks ReadTreadling(const Section* section, const TieUp& tieUp, int64_t treadles
                 fail.in("Treadling", pick + "treadle " + std::to_string(*treadle) +
                                          " is above the " + std::to_string(treadles) +
                                          " treadles of the draft");
+            if (*treadle >= 1) picks.pressed = true;
             if (*treadle >= 1 && *treadle <= static_cast<int64_t>(tieUp.masks.size()))
                 lift |= tieUp.masks[static_cast<size_t>(*treadle - 1)];
         }

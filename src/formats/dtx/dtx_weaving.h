@@ -36,12 +36,14 @@ struct TieUp {
     int64_t rows = 0;             // one per shaft, the last row shaft 1
     int64_t width = 0;            // the longest row: treadles
     bool above32 = false;         // a shaft above 32 was marked
+    bool tied = false;            // some cell holds a 1: the tie-up is not empty
 };
 
 struct Picks {
     std::vector<uint32_t> lifts;  // per pick, as the file marks them
     int64_t widest = 0;           // the longest lift-plan row: shafts
     bool above32 = false;
+    bool pressed = false;  // a treadling presses some treadle (not only 0)
 };
 
 Threading ReadThreading(const Section* section, const Failer& fail);
