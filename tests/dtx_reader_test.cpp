@@ -196,6 +196,24 @@ TEST(DtxReader, SinkingPicksPastTheTreadlingLiftNothingAndKeepTheTieUp) {
     EXPECT_EQ(d.losses, (Lines{"sinking shed: read as the shafts lifted (the shafts not sunk)"}));
 }
 
+TEST(DtxReader, NotesDropMarkersAndOnlyTheBlankLinesBeforeTheNextSection) {
+    const std::string start = "@@StartDTX\r\n@@Liftplan\r\n1\r\n@@Notes\r\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"%%see below\r\nreal note\r\n@@EndDTX\r\n", "real note"},
+        {"\r\nFirst line\r\n  indented\r\n\r\nlast line\r\n%%not a marker?\r\n\r\n\r\n"
+         "@@EndDTX\r\n",
+         "\r\nFirst line\r\nindented\r\n\r\nlast line"},
+        {"a\r\n\r\n%%x\r\n\r\nb\r\n\r\n", "a\r\n\r\n\r\nb"},
+        {"\r\n%%only a marker\r\n\r\n@@EndDTX\r\n", ""},
+    };
+    for (const auto& [notes, text] : cases) {
+        Loaded l(start + notes);
+        ASSERT_TRUE(l.ok) << notes << l.draft.errorString;
+        EXPECT_EQ(l.draft.notes, text) << notes;
+        EXPECT_EQ(l.draft.hasNotes, !text.empty()) << notes;
+    }
+}
+
 TEST(DtxReader, DamagedFilesAreRefusedWithTheirMessage) {
     const std::string start = "@@StartDTX\n";
     const std::string treadled = start + "@@Tieup\n01\n10\n@@Treadling\n1 2\n";

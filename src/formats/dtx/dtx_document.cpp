@@ -26,10 +26,6 @@ char lowerAscii(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool isMarker(std::string_view line) {
-    return line.substr(0, kMarkerStart.size()) == kMarkerStart;
-}
-
 // Calls f(line) for each line; a line ends at CR LF, LF or a lone CR.
 template <typename F>
 void forEachLine(std::string_view text, F&& f) {
@@ -48,6 +44,10 @@ void forEachLine(std::string_view text, F&& f) {
 
 }  // namespace
 
+bool IsMarker(std::string_view line) {
+    return line.substr(0, kMarkerStart.size()) == kMarkerStart;
+}
+
 bool SameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return lowerAscii(x) == lowerAscii(y);
@@ -57,13 +57,13 @@ bool SameName(std::string_view a, std::string_view b) {
 std::vector<std::string> Section::dataLines() const {
     std::vector<std::string> data;
     for (const std::string& line : lines)
-        if (!line.empty() && !isMarker(line)) data.push_back(line);
+        if (!line.empty() && !IsMarker(line)) data.push_back(line);
     return data;
 }
 
 std::optional<std::string> Section::marker(std::string_view key) const {
     for (const std::string& line : lines) {
-        if (!isMarker(line)) continue;
+        if (!IsMarker(line)) continue;
         const std::string_view body = std::string_view(line).substr(kMarkerStart.size());
         const size_t blank = std::min(body.find(' '), body.find('\t'));
         const std::string_view name = body.substr(0, blank);

@@ -45,6 +45,9 @@ std::vector<std::string> ListTokens(const Section& section);
 // A whole number with an optional sign; far too large values saturate.
 std::optional<int64_t> ParseInteger(std::string_view text);
 
+// A trimmed line starting "%%": a marker, never data or note text.
+bool IsMarker(std::string_view line);
+
 // Letter-case-blind comparison of ASCII names.
 bool SameName(std::string_view a, std::string_view b);
 

@@ -7,6 +7,7 @@
 #include "formats/dtx/dtx_reader.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "formats/dtx/dtx_colors.h"
@@ -42,17 +43,18 @@ int32_t recordCount(int64_t count, const char* noun, std::vector<std::string>& l
     return static_cast<int32_t>(kRecordThreads);
 }
 
-// Notes: every line of the section, joined with CR LF; blank lines before
-// the next section are dropped, blank lines inside the text kept.
+// Notes: the lines of the section joined with CR LF, blank lines kept but
+// those before the next section. A line starting "%%" is a marker, not text:
+// a note line written that way cannot be told from one.
 std::string notesText(const Section& notes) {
-    const auto& lines = notes.lines;
-    auto first = std::find_if(lines.begin(), lines.end(), [](const auto& l) { return !l.empty(); });
-    auto last =
-        std::find_if(lines.rbegin(), lines.rend(), [](const auto& l) { return !l.empty(); });
+    std::vector<std::string_view> lines;
+    for (const std::string& line : notes.lines)
+        if (!IsMarker(line)) lines.emplace_back(line);
+    while (!lines.empty() && lines.back().empty()) lines.pop_back();
     std::string text;
-    for (auto it = first; it != lines.end() && it < last.base(); ++it) {
-        if (!text.empty() || it != first) text += "\r\n";
-        text += *it;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) text += "\r\n";
+        text += lines[i];
     }
     return text;
 }
