@@ -214,6 +214,33 @@ TEST(DtxReader, NotesDropMarkersAndOnlyTheBlankLinesBeforeTheNextSection) {
     }
 }
 
+TEST(DtxReader, GridCharactersOtherThan0And1MarkNothingWithALossLine) {
+    struct Case {
+        std::string weaving;
+        Masks lifts;
+        std::string loss;
+    };
+    const Case cases[] = {
+        {"@@Tieup\n01\n12\n@@Treadling\n1 2\n",
+         {1, 2},
+         "[Tieup] a character other than 0 and 1 read as not tied: row 2"},
+        // CR CR LF line ends; the blanks inside the row are columns: shafts 1 and 5.
+        {"@@Liftplan\r\r\n1 0 1 0\r\r\n",
+         {17},
+         "[Liftplan] a character other than 0 and 1 read as not lifted: pick 1"},
+        {"@@Liftplan\n10\n0 1\nx1\n",
+         {1, 4, 2},
+         "[Liftplan] a character other than 0 and 1 read as not lifted: 2 picks, the first "
+         "pick 2"},
+    };
+    for (const Case& c : cases) {
+        Loaded l("@@StartDTX\n" + c.weaving);
+        ASSERT_TRUE(l.ok) << c.weaving << l.draft.errorString;
+        EXPECT_EQ(liftsOf(l.draft), c.lifts) << c.weaving;
+        EXPECT_EQ(l.draft.losses, Lines{c.loss}) << c.weaving;
+    }
+}
+
 TEST(DtxReader, DamagedFilesAreRefusedWithTheirMessage) {
     const std::string start = "@@StartDTX\n";
     const std::string treadled = start + "@@Tieup\n01\n10\n@@Treadling\n1 2\n";
@@ -244,10 +271,6 @@ TEST(DtxReader, DamagedFilesAreRefusedWithTheirMessage) {
          "T.DTX: [Treadling] pick 1: \"x\" is not a treadle number"},
         {treadled + "@@Threading\n1 2a\n",
          "T.DTX: [Threading] end 2: \"2a\" is not a shaft number"},
-        {start + "@@Tieup\n01\n12\n@@Treadling\n1\n",
-         "T.DTX: [Tieup] row 2: \"12\" holds a character other than 0 and 1"},
-        {start + "@@Liftplan\n10\n0 1\n",
-         "T.DTX: [Liftplan] pick 2: \"0 1\" holds a character other than 0 and 1"},
     };
     for (const auto& [text, message] : cases) {
         Loaded l(text);

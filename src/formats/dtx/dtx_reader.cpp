@@ -81,11 +81,11 @@ bool loadDTX(WV_File& d, const std::string& strFName) {
         d.host().ShowStatus("Reading Warp (" + name + ")");
         const Threading threading = ReadThreading(doc.find("Threading"), fail);
         d.host().ShowStatus("Reading Tie Up (" + name + ")");
-        const TieUp tieUp = ReadTieUp(doc.find("Tieup"), fail);
+        const TieUp tieUp = ReadTieUp(doc.find("Tieup"));
         const int64_t treadles = std::max(infoCount(doc, "treadles"), tieUp.width);
         d.host().ShowStatus("Reading Weft (" + name + ")");
         const Picks treadled = ReadTreadling(doc.find("Treadling"), tieUp, treadles, fail);
-        const Picks lifted = ReadLiftPlan(doc.find("Liftplan"), fail);
+        const Picks lifted = ReadLiftPlan(doc.find("Liftplan"));
         // A tie-up with no tied cell, or a treadling that presses no treadle,
         // weaves nothing: a lift plan with rows is read instead. With no lift
         // plan such a pair is still read, as a draft that lifts nothing.
@@ -95,6 +95,12 @@ bool loadDTX(WV_File& d, const std::string& strFName) {
         if (!isTreadled && lifted.lifts.empty())
             fail.now(label + ": the file has neither a lift plan nor a tie-up with a treadling");
         const Picks& picks = isTreadled ? treadled : lifted;
+        if (isTreadled && tieUp.oddRows.any())
+            d.losses.push_back(tieUp.oddRows.line(
+                "[Tieup] a character other than 0 and 1 read as not tied", "row"));
+        if (!isTreadled && lifted.oddRows.any())
+            d.losses.push_back(lifted.oddRows.line(
+                "[Liftplan] a character other than 0 and 1 read as not lifted", "pick"));
         if (isTreadled && !lifted.lifts.empty() && !SameLifts(treadled, lifted))
             d.losses.push_back(
                 "[Liftplan] lifts other shafts than the treadling: the treadling is read");
