@@ -241,6 +241,19 @@ TEST(DtxReader, GridCharactersOtherThan0And1MarkNothingWithALossLine) {
     }
 }
 
+TEST(DtxReader, ColorPaletAndColorPaletteAreOneSection) {
+    Loaded l(
+        "@@StartDTX\r\n@@Liftplan\r\n10\r\n01\r\n@@Color Palet\r\n1,1,1\r\n2,2,2\r\n"
+        "@@Color Palette\r\n3,3,3\r\n@@Weft Colors\r\n1 0\r\n@@EndDTX\r\n");
+    ASSERT_TRUE(l.ok) << l.draft.errorString;
+    EXPECT_EQ(l.draft.palette->Item(1), (ColorData{1, 1, 1}));
+    EXPECT_EQ(l.draft.palette->Item(2), (ColorData{2, 2, 2}));
+    EXPECT_EQ(l.draft.palette->Item(3), ColorCol().Item(3));
+    EXPECT_EQ(pickColorsOf(l.draft), (Ints{1, 0}));
+    EXPECT_EQ(l.draft.losses,
+              (Lines{"[Color Palette] appears more than once: only the first is read"}));
+}
+
 TEST(DtxReader, DamagedFilesAreRefusedWithTheirMessage) {
     const std::string start = "@@StartDTX\n";
     const std::string treadled = start + "@@Tieup\n01\n10\n@@Treadling\n1 2\n";

@@ -11,6 +11,10 @@ constexpr std::string_view kHeaderStart = "@@";
 constexpr std::string_view kMarkerStart = "%%";
 constexpr std::string_view kStartSection = "StartDTX";
 constexpr int64_t kSaturated = int64_t{1} << 40;
+// Fiberworks heads its palette "Color Palet" and lists it as "Color Palette"
+// in Contents; a header spelt either way opens the same section.
+constexpr std::string_view kPaletteHeader = "Color Palet";
+constexpr std::string_view kPaletteOtherHeader = "Color Palette";
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
@@ -40,6 +44,13 @@ void forEachLine(std::string_view text, F&& f) {
         start = end + 1;
         if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
     }
+}
+
+bool sameSection(std::string_view a, std::string_view b) {
+    const auto canonical = [](std::string_view name) {
+        return SameName(name, kPaletteOtherHeader) ? kPaletteHeader : name;
+    };
+    return SameName(canonical(a), canonical(b));
 }
 
 }  // namespace
@@ -93,7 +104,7 @@ Document ParseDocument(std::string_view text) {
             seenLine = true;
             const bool known =
                 std::any_of(doc.sections.begin(), doc.sections.end(),
-                            [&](const Section& s) { return SameName(s.name, name); });
+                            [&](const Section& s) { return sameSection(s.name, name); });
             if (known) {
                 doc.duplicates.emplace_back(name);
                 current = nullptr;

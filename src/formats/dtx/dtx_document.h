@@ -26,7 +26,8 @@ struct Section {
 struct Document {
     // True when the first non-blank line opens the section "StartDTX".
     bool startsWithStartDtx = false;
-    // The first section of each name, in file order.
+    // The first section of each name, in file order ("Color Palet" and
+    // "Color Palette" name one section).
     std::vector<Section> sections;
     // Names of sections met a second time (and ignored).
     std::vector<std::string> duplicates;
