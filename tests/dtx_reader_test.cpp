@@ -69,13 +69,14 @@ TEST(DtxReader, SinkingLiftPlanWithLowerCaseNamesLfAndNoPalette) {
     EXPECT_EQ(d.numHarness, 4);
     // Info asks for 6 ends; the threading lists 4.
     EXPECT_EQ(shaftsOf(d), (Ints{4, 3, 2, 1, 0, 0}));
-    // Rows 1101, 0011 and 1 sink those shafts: the others are lifted.
-    EXPECT_EQ(liftsOf(d), (Masks{4, 3, 14}));
+    // Rows 1101, 0011 and 1 sink those shafts: the others are lifted. Info
+    // asks for 5 picks: picks past the lift plan lift nothing.
+    EXPECT_EQ(liftsOf(d), (Masks{4, 3, 14, 0, 0}));
     EXPECT_FALSE(d.hasTieUp);
     // No palette: the default one, a white warp and a blue weft.
     ASSERT_TRUE(d.hasColorPalette);
     EXPECT_EQ(endColorsOf(d), Ints(6, 15));
-    EXPECT_EQ(pickColorsOf(d), Ints(3, 12));
+    EXPECT_EQ(pickColorsOf(d), Ints(5, 12));
     EXPECT_EQ(d.palette->Item(16), (ColorData{255, 255, 255}));
     EXPECT_EQ(d.palette->Item(13), (ColorData{0, 0, 255}));
     EXPECT_EQ(d.description, "Caf\xE9 sampler");  // the file's bytes, after a UTF-8 mark
@@ -135,6 +136,37 @@ TEST(DtxReader, TreadlingWinsOverALiftPlanThatDiffers) {
               (Lines{"[Liftplan] lifts other shafts than the treadling: the treadling is read"}));
 }
 
+TEST(DtxReader, AnEmptyTieUpOrTreadlingGivesWayToALiftPlan) {
+    WV_File d;
+    ASSERT_TRUE(loadDTX(d, fixture("dtx_empty_tieup_liftplan.dtx"))) << d.errorString;
+    EXPECT_EQ(liftsOf(d), (Masks{3, 12}));
+    EXPECT_FALSE(d.hasTieUp);
+    EXPECT_TRUE(d.losses.empty());
+
+    struct Case {
+        std::string weaving;
+        Masks lifts;
+        bool hasTieUp;
+    };
+    const Case cases[] = {
+        // No tied cell: the lift plan.
+        {"@@Tieup\n00\n00\n@@Treadling\n1 2\n@@Liftplan\n11\n01\n", {3, 2}, false},
+        // No treadle pressed: the lift plan.
+        {"@@Tieup\n01\n10\n@@Treadling\n0 0\n@@Liftplan\n11\n01\n", {3, 2}, false},
+        // Both empty and no lift plan: read, lifting nothing.
+        {"@@Tieup\n00\n00\n@@Treadling\n1 2\n", {0, 0}, true},
+        // A tie-up and a treadling that weave win, as before.
+        {"@@Tieup\n01\n10\n@@Treadling\n0 2\n@@Liftplan\n00\n01\n", {0, 2}, true},
+    };
+    for (const Case& c : cases) {
+        Loaded l("@@StartDTX\n" + c.weaving);
+        ASSERT_TRUE(l.ok) << c.weaving << l.draft.errorString;
+        EXPECT_EQ(liftsOf(l.draft), c.lifts) << c.weaving;
+        EXPECT_EQ(l.draft.hasTieUp, c.hasTieUp) << c.weaving;
+        EXPECT_TRUE(l.draft.losses.empty()) << c.weaving;
+    }
+}
+
 TEST(DtxReader, SinkingTieUpIsInvertedAndAPickWithoutATreadleLiftsEveryShaft) {
     const std::string sinking = "@@StartDTX\n@@Info\n%%shafts 3\n@@Tieup\n%%sinking\n01\n10\n";
     Loaded single(sinking + "@@Treadling\n1 2\n");
@@ -151,6 +183,75 @@ TEST(DtxReader, SinkingTieUpIsInvertedAndAPickWithoutATreadleLiftsEveryShaft) {
               (Lines{"sinking shed: read as the shafts lifted (the shafts not sunk)",
                      "picks no single treadle weaves, read as a lift plan without the tie-up: "
                      "pick 2"}));
+}
+
+TEST(DtxReader, SinkingPicksPastTheTreadlingLiftNothingAndKeepTheTieUp) {
+    WV_File d;
+    ASSERT_TRUE(loadDTX(d, fixture("dtx_sinking_short_treadling.dtx"))) << d.errorString;
+    // Treadles 1-6 sink {1} {2} {3} {4} {1,3} {2,4}: they lift the other shafts.
+    ASSERT_TRUE(d.hasTieUp);
+    EXPECT_EQ(tieUpOf(d, 6), (Masks{14, 13, 11, 7, 10, 5}));
+    // Treadling 6 5 4 3 2 1; Info asks for 8 picks.
+    EXPECT_EQ(liftsOf(d), (Masks{5, 10, 7, 11, 13, 14, 0, 0}));
+    EXPECT_EQ(d.losses, (Lines{"sinking shed: read as the shafts lifted (the shafts not sunk)"}));
+}
+
+TEST(DtxReader, NotesDropMarkersAndOnlyTheBlankLinesBeforeTheNextSection) {
+    const std::string start = "@@StartDTX\r\n@@Liftplan\r\n1\r\n@@Notes\r\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"%%see below\r\nreal note\r\n@@EndDTX\r\n", "real note"},
+        {"\r\nFirst line\r\n  indented\r\n\r\nlast line\r\n%%not a marker?\r\n\r\n\r\n"
+         "@@EndDTX\r\n",
+         "\r\nFirst line\r\nindented\r\n\r\nlast line"},
+        {"a\r\n\r\n%%x\r\n\r\nb\r\n\r\n", "a\r\n\r\n\r\nb"},
+        {"\r\n%%only a marker\r\n\r\n@@EndDTX\r\n", ""},
+    };
+    for (const auto& [notes, text] : cases) {
+        Loaded l(start + notes);
+        ASSERT_TRUE(l.ok) << notes << l.draft.errorString;
+        EXPECT_EQ(l.draft.notes, text) << notes;
+        EXPECT_EQ(l.draft.hasNotes, !text.empty()) << notes;
+    }
+}
+
+TEST(DtxReader, GridCharactersOtherThan0And1MarkNothingWithALossLine) {
+    struct Case {
+        std::string weaving;
+        Masks lifts;
+        std::string loss;
+    };
+    const Case cases[] = {
+        {"@@Tieup\n01\n12\n@@Treadling\n1 2\n",
+         {1, 2},
+         "[Tieup] a character other than 0 and 1 read as not tied: row 2"},
+        // CR CR LF line ends; the blanks inside the row are columns: shafts 1 and 5.
+        {"@@Liftplan\r\r\n1 0 1 0\r\r\n",
+         {17},
+         "[Liftplan] a character other than 0 and 1 read as not lifted: pick 1"},
+        {"@@Liftplan\n10\n0 1\nx1\n",
+         {1, 4, 2},
+         "[Liftplan] a character other than 0 and 1 read as not lifted: 2 picks, the first "
+         "pick 2"},
+    };
+    for (const Case& c : cases) {
+        Loaded l("@@StartDTX\n" + c.weaving);
+        ASSERT_TRUE(l.ok) << c.weaving << l.draft.errorString;
+        EXPECT_EQ(liftsOf(l.draft), c.lifts) << c.weaving;
+        EXPECT_EQ(l.draft.losses, Lines{c.loss}) << c.weaving;
+    }
+}
+
+TEST(DtxReader, ColorPaletAndColorPaletteAreOneSection) {
+    Loaded l(
+        "@@StartDTX\r\n@@Liftplan\r\n10\r\n01\r\n@@Color Palet\r\n1,1,1\r\n2,2,2\r\n"
+        "@@Color Palette\r\n3,3,3\r\n@@Weft Colors\r\n1 0\r\n@@EndDTX\r\n");
+    ASSERT_TRUE(l.ok) << l.draft.errorString;
+    EXPECT_EQ(l.draft.palette->Item(1), (ColorData{1, 1, 1}));
+    EXPECT_EQ(l.draft.palette->Item(2), (ColorData{2, 2, 2}));
+    EXPECT_EQ(l.draft.palette->Item(3), ColorCol().Item(3));
+    EXPECT_EQ(pickColorsOf(l.draft), (Ints{1, 0}));
+    EXPECT_EQ(l.draft.losses,
+              (Lines{"[Color Palette] appears more than once: only the first is read"}));
 }
 
 TEST(DtxReader, DamagedFilesAreRefusedWithTheirMessage) {
@@ -183,10 +284,6 @@ TEST(DtxReader, DamagedFilesAreRefusedWithTheirMessage) {
          "T.DTX: [Treadling] pick 1: \"x\" is not a treadle number"},
         {treadled + "@@Threading\n1 2a\n",
          "T.DTX: [Threading] end 2: \"2a\" is not a shaft number"},
-        {start + "@@Tieup\n01\n12\n@@Treadling\n1\n",
-         "T.DTX: [Tieup] row 2: \"12\" holds a character other than 0 and 1"},
-        {start + "@@Liftplan\n10\n0 1\n",
-         "T.DTX: [Liftplan] pick 2: \"0 1\" holds a character other than 0 and 1"},
     };
     for (const auto& [text, message] : cases) {
         Loaded l(text);

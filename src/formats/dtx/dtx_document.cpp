@@ -11,6 +11,10 @@ constexpr std::string_view kHeaderStart = "@@";
 constexpr std::string_view kMarkerStart = "%%";
 constexpr std::string_view kStartSection = "StartDTX";
 constexpr int64_t kSaturated = int64_t{1} << 40;
+// Fiberworks heads its palette "Color Palet" and lists it as "Color Palette"
+// in Contents; a header spelt either way opens the same section.
+constexpr std::string_view kPaletteHeader = "Color Palet";
+constexpr std::string_view kPaletteOtherHeader = "Color Palette";
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
@@ -24,10 +28,6 @@ std::string_view trim(std::string_view s) {
 
 char lowerAscii(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool isMarker(std::string_view line) {
-    return line.substr(0, kMarkerStart.size()) == kMarkerStart;
 }
 
 // Calls f(line) for each line; a line ends at CR LF, LF or a lone CR.
@@ -46,7 +46,18 @@ void forEachLine(std::string_view text, F&& f) {
     }
 }
 
+bool sameSection(std::string_view a, std::string_view b) {
+    const auto canonical = [](std::string_view name) {
+        return SameName(name, kPaletteOtherHeader) ? kPaletteHeader : name;
+    };
+    return SameName(canonical(a), canonical(b));
+}
+
 }  // namespace
+
+bool IsMarker(std::string_view line) {
+    return line.substr(0, kMarkerStart.size()) == kMarkerStart;
+}
 
 bool SameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -57,13 +68,13 @@ bool SameName(std::string_view a, std::string_view b) {
 std::vector<std::string> Section::dataLines() const {
     std::vector<std::string> data;
     for (const std::string& line : lines)
-        if (!line.empty() && !isMarker(line)) data.push_back(line);
+        if (!line.empty() && !IsMarker(line)) data.push_back(line);
     return data;
 }
 
 std::optional<std::string> Section::marker(std::string_view key) const {
     for (const std::string& line : lines) {
-        if (!isMarker(line)) continue;
+        if (!IsMarker(line)) continue;
         const std::string_view body = std::string_view(line).substr(kMarkerStart.size());
         const size_t blank = std::min(body.find(' '), body.find('\t'));
         const std::string_view name = body.substr(0, blank);
@@ -93,7 +104,7 @@ Document ParseDocument(std::string_view text) {
             seenLine = true;
             const bool known =
                 std::any_of(doc.sections.begin(), doc.sections.end(),
-                            [&](const Section& s) { return SameName(s.name, name); });
+                            [&](const Section& s) { return sameSection(s.name, name); });
             if (known) {
                 doc.duplicates.emplace_back(name);
                 current = nullptr;

@@ -26,7 +26,8 @@ struct Section {
 struct Document {
     // True when the first non-blank line opens the section "StartDTX".
     bool startsWithStartDtx = false;
-    // The first section of each name, in file order.
+    // The first section of each name, in file order ("Color Palet" and
+    // "Color Palette" name one section).
     std::vector<Section> sections;
     // Names of sections met a second time (and ignored).
     std::vector<std::string> duplicates;
@@ -44,6 +45,9 @@ std::vector<std::string> ListTokens(const Section& section);
 
 // A whole number with an optional sign; far too large values saturate.
 std::optional<int64_t> ParseInteger(std::string_view text);
+
+// A trimmed line starting "%%": a marker, never data or note text.
+bool IsMarker(std::string_view line);
 
 // Letter-case-blind comparison of ASCII names.
 bool SameName(std::string_view a, std::string_view b);

@@ -7,6 +7,7 @@
 #include "formats/dtx/dtx_reader.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "formats/dtx/dtx_colors.h"
@@ -42,17 +43,18 @@ int32_t recordCount(int64_t count, const char* noun, std::vector<std::string>& l
     return static_cast<int32_t>(kRecordThreads);
 }
 
-// Notes: every line of the section, joined with CR LF; blank lines before
-// the next section are dropped, blank lines inside the text kept.
+// Notes: the lines of the section joined with CR LF, blank lines kept but
+// those before the next section. A line starting "%%" is a marker, not text:
+// a note line written that way cannot be told from one.
 std::string notesText(const Section& notes) {
-    const auto& lines = notes.lines;
-    auto first = std::find_if(lines.begin(), lines.end(), [](const auto& l) { return !l.empty(); });
-    auto last =
-        std::find_if(lines.rbegin(), lines.rend(), [](const auto& l) { return !l.empty(); });
+    std::vector<std::string_view> lines;
+    for (const std::string& line : notes.lines)
+        if (!IsMarker(line)) lines.emplace_back(line);
+    while (!lines.empty() && lines.back().empty()) lines.pop_back();
     std::string text;
-    for (auto it = first; it != lines.end() && it < last.base(); ++it) {
-        if (!text.empty() || it != first) text += "\r\n";
-        text += *it;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) text += "\r\n";
+        text += lines[i];
     }
     return text;
 }
@@ -79,15 +81,26 @@ bool loadDTX(WV_File& d, const std::string& strFName) {
         d.host().ShowStatus("Reading Warp (" + name + ")");
         const Threading threading = ReadThreading(doc.find("Threading"), fail);
         d.host().ShowStatus("Reading Tie Up (" + name + ")");
-        const TieUp tieUp = ReadTieUp(doc.find("Tieup"), fail);
+        const TieUp tieUp = ReadTieUp(doc.find("Tieup"));
         const int64_t treadles = std::max(infoCount(doc, "treadles"), tieUp.width);
         d.host().ShowStatus("Reading Weft (" + name + ")");
         const Picks treadled = ReadTreadling(doc.find("Treadling"), tieUp, treadles, fail);
-        const Picks lifted = ReadLiftPlan(doc.find("Liftplan"), fail);
-        const bool isTreadled = !tieUp.masks.empty() && !treadled.lifts.empty();
+        const Picks lifted = ReadLiftPlan(doc.find("Liftplan"));
+        // A tie-up with no tied cell, or a treadling that presses no treadle,
+        // weaves nothing: a lift plan with rows is read instead. With no lift
+        // plan such a pair is still read, as a draft that lifts nothing.
+        const bool hasTreadling = !tieUp.masks.empty() && !treadled.lifts.empty();
+        const bool isTreadled =
+            hasTreadling && ((tieUp.tied && treadled.pressed) || lifted.lifts.empty());
         if (!isTreadled && lifted.lifts.empty())
             fail.now(label + ": the file has neither a lift plan nor a tie-up with a treadling");
         const Picks& picks = isTreadled ? treadled : lifted;
+        if (isTreadled && tieUp.oddRows.any())
+            d.losses.push_back(tieUp.oddRows.line(
+                "[Tieup] a character other than 0 and 1 read as not tied", "row"));
+        if (!isTreadled && lifted.oddRows.any())
+            d.losses.push_back(lifted.oddRows.line(
+                "[Liftplan] a character other than 0 and 1 read as not lifted", "pick"));
         if (isTreadled && !lifted.lifts.empty() && !SameLifts(treadled, lifted))
             d.losses.push_back(
                 "[Liftplan] lifts other shafts than the treadling: the treadling is read");
@@ -116,9 +129,14 @@ bool loadDTX(WV_File& d, const std::string& strFName) {
         d.numWeft = pickCount;
         d.weft.emplace();
         d.weft->reserve(static_cast<size_t>(pickCount));
+        // A sinking shed inverts the picks the file lists (a pick with no
+        // treadle lifts every shaft); picks past the list lift nothing.
         for (int32_t j = 0; j < pickCount; ++j) {
-            uint32_t lift = static_cast<size_t>(j) < picks.lifts.size() ? picks.lifts[j] : 0;
-            if (sinking) lift = LiftOfSinking(lift, shafts);
+            uint32_t lift = 0;
+            if (static_cast<size_t>(j) < picks.lifts.size()) {
+                lift = picks.lifts[static_cast<size_t>(j)];
+                if (sinking) lift = LiftOfSinking(lift, shafts);
+            }
             d.weft->Add(static_cast<int32_t>(lift), 0);
         }
 

@@ -29,17 +29,18 @@ uint32_t shaftBit(int64_t shaft) {
     return uint32_t{1} << (shaft - 1);
 }
 
-// A row of 0 and 1; calls mark(i) for the 0-based position of each 1.
+// A row of 0 and 1; calls mark(i) for the 0-based position of each 1. Any
+// other character marks nothing; the row is noted in `odd`.
 template <typename Mark>
-void readRow(const std::string& row, const char* section, const char* what, size_t number,
-             const Failer& fail, Mark&& mark) {
+void readRow(const std::string& row, int64_t number, LossTally& odd, Mark&& mark) {
+    bool other = false;
     for (size_t i = 0; i < row.size(); ++i) {
         if (row[i] == '1')
             mark(static_cast<int64_t>(i));
         else if (row[i] != '0')
-            fail.in(section, std::string(what) + " " + std::to_string(number) + ": " + quoted(row) +
-                                 " holds a character other than 0 and 1");
+            other = true;
     }
+    if (other) odd.note(number);
 }
 
 }  // namespace
@@ -91,7 +92,7 @@ Threading ReadThreading(const Section* section, const Failer& fail) {
     return t;
 }
 
-TieUp ReadTieUp(const Section* section, const Failer& fail) {
+TieUp ReadTieUp(const Section* section) {
     TieUp tie;
     if (!section) return tie;
     const std::vector<std::string> rows = section->dataLines();
@@ -100,7 +101,8 @@ TieUp ReadTieUp(const Section* section, const Failer& fail) {
         const int64_t shaft = tie.rows - static_cast<int64_t>(r);
         tie.width = std::max(tie.width, static_cast<int64_t>(rows[r].size()));
         if (tie.masks.size() < rows[r].size()) tie.masks.resize(rows[r].size(), 0);
-        readRow(rows[r], "Tieup", "row", r + 1, fail, [&](int64_t treadle) {
+        readRow(rows[r], static_cast<int64_t>(r) + 1, tie.oddRows, [&](int64_t treadle) {
+            tie.tied = true;
             if (shaft > kRecordShafts)
                 tie.above32 = true;
             else
@@ -127,6 +129,7 @@ Picks ReadTreadling(const Section* section, const TieUp& tieUp, int64_t treadles
                 fail.in("Treadling", pick + "treadle " + std::to_string(*treadle) +
                                          " is above the " + std::to_string(treadles) +
                                          " treadles of the draft");
+            if (*treadle >= 1) picks.pressed = true;
             if (*treadle >= 1 && *treadle <= static_cast<int64_t>(tieUp.masks.size()))
                 lift |= tieUp.masks[static_cast<size_t>(*treadle - 1)];
         }
@@ -135,7 +138,7 @@ Picks ReadTreadling(const Section* section, const TieUp& tieUp, int64_t treadles
     return picks;
 }
 
-Picks ReadLiftPlan(const Section* section, const Failer& fail) {
+Picks ReadLiftPlan(const Section* section) {
     Picks picks;
     if (!section) return picks;
     const std::vector<std::string> rows = section->dataLines();
@@ -143,7 +146,7 @@ Picks ReadLiftPlan(const Section* section, const Failer& fail) {
     for (size_t p = 0; p < rows.size(); ++p) {
         uint32_t lift = 0;
         picks.widest = std::max(picks.widest, static_cast<int64_t>(rows[p].size()));
-        readRow(rows[p], "Liftplan", "pick", p + 1, fail, [&](int64_t i) {
+        readRow(rows[p], static_cast<int64_t>(p) + 1, picks.oddRows, [&](int64_t i) {
             if (i >= kRecordShafts)
                 picks.above32 = true;
             else

@@ -1,7 +1,8 @@
 #pragma once
 // The weaving sections of a .dtx file: Threading, Tieup, Treadling and
 // Liftplan, read into shaft numbers and 32-bit lift masks. Shafts above 32
-// are dropped and noted; bad tokens and rows are refused through Failer.
+// are dropped and noted; a grid character other than 0 and 1 marks nothing
+// and is noted; a bad token is refused through Failer.
 
 #include <cstdint>
 #include <string>
@@ -36,20 +37,24 @@ struct TieUp {
     int64_t rows = 0;             // one per shaft, the last row shaft 1
     int64_t width = 0;            // the longest row: treadles
     bool above32 = false;         // a shaft above 32 was marked
+    bool tied = false;            // some cell holds a 1: the tie-up is not empty
+    LossTally oddRows;            // rows holding a character other than 0 and 1
 };
 
 struct Picks {
     std::vector<uint32_t> lifts;  // per pick, as the file marks them
     int64_t widest = 0;           // the longest lift-plan row: shafts
     bool above32 = false;
+    bool pressed = false;  // a treadling presses some treadle (not only 0)
+    LossTally oddRows;     // lift-plan rows holding a character other than 0 and 1
 };
 
 Threading ReadThreading(const Section* section, const Failer& fail);
-TieUp ReadTieUp(const Section* section, const Failer& fail);
+TieUp ReadTieUp(const Section* section);
 // The OR of the tie-ups of each pick's treadles; treadles above `treadles` are refused.
 Picks ReadTreadling(const Section* section, const TieUp& tieUp, int64_t treadles,
                     const Failer& fail);
-Picks ReadLiftPlan(const Section* section, const Failer& fail);
+Picks ReadLiftPlan(const Section* section);
 // Equal lifts pick by pick; a pick past the end of a list lifts nothing.
 bool SameLifts(const Picks& a, const Picks& b);
 // A "%%%%sinking" (or "%%sinking") marker in the section.
