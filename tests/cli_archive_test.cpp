@@ -65,9 +65,11 @@ TEST(CliArchive, FoldersGiveTheirDraftsInAnyLetterCase) {
                       &stdoutText, &err),
               0)
         << err;
+    // Each subfolder's drafts go into the same subfolder of the output folder.
     EXPECT_EQ(stdoutText, in.file("top/A.WV") + " -> " + out.file("A.WV") + "\n" +
-                              in.file("top/sub/b.Wif") + " -> " + out.file("b.WV") + "\n" +
-                              in.file("top/sub/deeper/c.dEs") + " -> " + out.file("c.WV") + "\n");
+                              in.file("top/sub/b.Wif") + " -> " + out.file("sub/b.WV") + "\n" +
+                              in.file("top/sub/deeper/c.dEs") + " -> " +
+                              out.file("sub/deeper/c.WV") + "\n");
     EXPECT_EQ(err, "");
     EXPECT_FALSE(fileExists(out.file("h.WV")));
 
@@ -75,7 +77,7 @@ TEST(CliArchive, FoldersGiveTheirDraftsInAnyLetterCase) {
     EXPECT_EQ(convert("--to wv " + q(in.file("top/notes.txt")), nullptr, &err), 1);
     EXPECT_EQ(err, in.file("top/notes.txt") + ": NOTES.TXT is not a supported file format.\n");
     EXPECT_EQ(convert("--to wv " + q(in.file("missing")), nullptr, &err), 1);
-    EXPECT_EQ(err, in.file("missing") + ": MISSING is not a supported file format.\n");
+    EXPECT_EQ(err, in.file("missing") + ": No such file or directory\n");
 }
 
 TEST(CliArchive, APatternlandSetIsConvertedOnceWhicheverOfItsFilesAreNamed) {
@@ -104,17 +106,16 @@ TEST(CliArchive, APatternlandSetIsConvertedOnceWhicheverOfItsFilesAreNamed) {
         if (reference.empty()) reference = readFile(out.file("LACE.WV"));
         EXPECT_EQ(readFile(out.file("LACE.WV")), reference) << named;
     }
-    // Without companions the warp and weft files are two drafts, and the
-    // second meets the output of the first.
+    // Without companions the warp and weft files are two drafts of one
+    // output: the second is refused before anything is written.
     TempDir out;
     std::string stdoutText, err;
     EXPECT_EQ(convert("--no-companions --to wif -o " + q(out.path()) + " " + q(in.file("set")),
                       &stdoutText, &err),
               1);
     EXPECT_EQ(stdoutText, pwa + " -> " + out.file("LACE.WIF") + "\n");
-    EXPECT_EQ(
-        err.rfind(in.file("set/LACE.pwe") + ": " + out.file("LACE.WIF") + " already exists", 0), 0u)
-        << err;
+    EXPECT_EQ(err, in.file("set/LACE.pwe") + ": " + out.file("LACE.WIF") +
+                       " would also be written from " + pwa + ": not converted\n");
 }
 
 TEST(CliArchive, DraftAllWritesEveryDraftOfADesFile) {
@@ -211,7 +212,7 @@ TEST(CliArchive, ParallelRunsWriteAndReportAsOneThreadDoes) {
     };
     EXPECT_EQ(relative(out4, four.path()), relative(out1, one.path()));
     EXPECT_EQ(relative(err4, four.path()), relative(err1, one.path()));
-    EXPECT_NE(err1.find("already exists; not replaced"), std::string::npos) << err1;
+    EXPECT_NE(err1.find("would also be written from"), std::string::npos) << err1;
     size_t files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(one.path())) {
         ++files;
@@ -263,8 +264,7 @@ TEST(CliArchive, ControlCharactersFromFilesAreShownEscaped) {
     const std::string forged = dir.file("a\nb\x1b[2J.wv");
     std::string stdoutText;
     EXPECT_EQ(convert("--to wv " + q(forged), &stdoutText, &err), 1);
-    EXPECT_EQ(err, dir.file("a\\nb\\x1b[2J.wv") +
-                       ": A\\nB\\x1b[2J.WV could not be opened. Skipping file\n");
+    EXPECT_EQ(err, dir.file("a\\nb\\x1b[2J.wv") + ": No such file or directory\n");
 }
 
 TEST(CliArchive, InfoSummarisesADraft) {

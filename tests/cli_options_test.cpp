@@ -46,13 +46,13 @@ TEST(CliOptions, WifCompatFlagsReachTheOptions) {
 }
 
 TEST(CliOptions, ShortAndLongOptions) {
-    const Parsed p = parse({"-t", "DES", "-o", "out", "-r", "-n", "-j", "3", "-q", "--draft", "ALL",
+    const Parsed p = parse({"-t", "DES", "-o", ".", "-r", "-n", "-j", "3", "-q", "--draft", "ALL",
                             "--des-palette-fix", "--no-companions", "x.des", "--", "-y.wv"});
     ASSERT_FALSE(p.status) << p.err;
     const CliRequest& r = p.request;
     EXPECT_EQ(r.mode, CliMode::Convert);
     EXPECT_EQ(r.formatCode, kFormatDES);
-    EXPECT_EQ(r.outputDir, "out");
+    EXPECT_EQ(r.outputDir, ".");
     EXPECT_TRUE(r.recursive);
     EXPECT_EQ(r.existing, ExistingOutputs::Keep);
     EXPECT_EQ(r.jobs, 3u);

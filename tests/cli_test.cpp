@@ -94,18 +94,18 @@ TEST(CliConvert, RefusesToReplaceWithoutOverwrite) {
 TEST(CliConvert, FailuresNameTheirFileAndSetTheStatus) {
     TempDir dir, out;
     writeFile(dir.file("good.wv"), readFile(fixture("wv_empty.wv")));
+    writeFile(dir.file("notes.txt"), "not a draft");
     std::string err;
     EXPECT_EQ(
         convert("--to wv -o " + shellQuote(out.path()) + " " + shellQuote(dir.file("good.wv")) +
-                    " " + shellQuote(dir.file("lace.wv")) + " " + shellQuote(dir.file("notes.txt")),
+                    " " + shellQuote(dir.file("lace.wv")) + " " +
+                    shellQuote(dir.file("notes.txt")) + " " + shellQuote(dir.file("nosuchdir/")),
                 nullptr, &err),
         1);
     EXPECT_TRUE(fileExists(out.file("good.WV")));
-    EXPECT_NE(err.find(dir.file("lace.wv") + ": LACE.WV could not be opened."), std::string::npos)
-        << err;
-    EXPECT_NE(err.find(dir.file("notes.txt") + ": NOTES.TXT is not a supported file format."),
-              std::string::npos)
-        << err;
+    EXPECT_EQ(err, dir.file("lace.wv") + ": No such file or directory\n" + dir.file("notes.txt") +
+                       ": NOTES.TXT is not a supported file format.\n" + dir.file("nosuchdir/") +
+                       ": No such file or directory\n");
 }
 
 TEST(CliConvert, UsageErrorsExitWithTwo) {

@@ -1,7 +1,10 @@
 #include "cli/cli_options.h"
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
+#include <system_error>
 
+#include "cli/terminal_text.h"
 #include "formats/format_table.h"
 #include "platform/dir_search.h"
 
@@ -194,6 +197,19 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CliReques
     if (!format) return usageError(err, "unknown output format \"" + to + "\"");
     request.formatCode = *format;
     if (request.files.empty()) return usageError(err, "--to needs at least one FILE or FOLDER");
+    // Checked once here, not once for every file.
+    if (!request.outputDir.empty()) {
+        std::error_code ec;
+        const auto status = std::filesystem::status(request.outputDir, ec);
+        if (ec || !std::filesystem::exists(status))
+            return usageError(
+                err, "-o " + TerminalText(request.outputDir) + ": " +
+                         (ec ? ec : std::make_error_code(std::errc::no_such_file_or_directory))
+                             .message());
+        if (!std::filesystem::is_directory(status))
+            return usageError(err, "-o " + TerminalText(request.outputDir) + ": " +
+                                       std::make_error_code(std::errc::not_a_directory).message());
+    }
     return std::nullopt;
 }
 

@@ -1,5 +1,8 @@
 #include "cli/command_draft.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "cli/terminal_text.h"
 #include "formats/draft_io.h"
 #include "model/error_codes.h"
@@ -15,6 +18,13 @@ CommandDraft::CommandDraft(const CliSettings& settings, std::ostream& err)
 bool CommandDraft::read(const std::string& file, bool withCompanions) {
     path_ = AbsolutePath(file);
     questions_.setCurrentFile(path_);
+    std::error_code ec;
+    const auto status = std::filesystem::status(path_, ec);
+    // A missing file is left to the reader, which says it could not be opened.
+    if (!ec && std::filesystem::is_directory(status)) {
+        draft_.setError(kErrGeneral, "is a folder, not a draft file");
+        return false;
+    }
     return ReadDraft(draft_, path_, withCompanions);
 }
 

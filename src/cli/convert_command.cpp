@@ -1,6 +1,6 @@
 #include "cli/convert_command.h"
 
-#include <map>
+#include <filesystem>
 #include <sstream>
 #include <thread>
 
@@ -11,6 +11,7 @@
 #include "cli/command_draft.h"
 #include "cli/input_files.h"
 #include "cli/json_dump.h"
+#include "cli/output_plan.h"
 #include "cli/terminal_text.h"
 #include "formats/draft_io.h"
 #include "formats/format_table.h"
@@ -66,14 +67,11 @@ class Reporter : public BatchObserver {
     const Options& options_;
 };
 
-void configureBatch(Options& options, const CliRequest& request) {
+// destination: the output folder of -o for this input ("" without -o).
+void configureBatch(Options& options, const CliRequest& request, const std::string& destination) {
     ApplyCliSettings(options, request.settings);
     options.DefOutFormat = request.formatCode;
-    options.DefOutPath.clear();
-    if (!request.outputDir.empty()) {
-        options.DefOutPath = AbsolutePath(request.outputDir);
-        if (options.DefOutPath.back() != '/') options.DefOutPath += '/';
-    }
+    options.DefOutPath = destination;
     options.PromptForOverwrite = true;
     options.PromptForFilename = false;
     // Companions are taken as found; --no-companions answers their dialog
@@ -82,36 +80,17 @@ void configureBatch(Options& options, const CliRequest& request) {
     options.PromptforPTL = !request.withCompanions;
 }
 
-// Counts the drafts of a DES file: the draft choice is answered by counting.
-class DraftCounter : public SilentQuestions {
-  public:
-    std::optional<int> chooseDraft(const std::string&,
-                                   const std::vector<std::string>& descriptions) override {
-        count = static_cast<int>(descriptions.size());
-        return std::nullopt;
-    }
-    int count = 0;
-};
-
-int draftCount(const std::string& path) {
-    DraftCounter counter;
-    Host host(counter, nullptr);
-    WV_File draft(host);
-    ReadDraft(draft, path, false);
-    return counter.count;
-}
-
 // One conversion through the batch: its own job list, host and questions.
 // draft 0 reads the draft --draft names; 1 and up that draft, into BASE-N.
-bool convertDraft(const std::string& path, int draft, const CliRequest& request, std::ostream& out,
-                  std::ostream& err) {
+bool convertDraft(const std::string& path, const std::string& destination, int draft,
+                  const CliRequest& request, std::ostream& out, std::ostream& err) {
     CliSettings settings = request.settings;
     if (draft > 0) settings.draft = draft;
     JobList list;
     CliBatchQuestions questions(settings, err, request.existing, request.withCompanions);
     questions.setCurrentFile(path);
     Host host(questions, nullptr);
-    configureBatch(host.options, request);
+    configureBatch(host.options, request, destination);
     if (!AddFile(list, path, host.options, questions) || list.empty()) return !questions.failed();
     if (draft > 0)
         list.at(1).outputBase = GetBaseName(GetFileName(path)) + "-" + std::to_string(draft);
@@ -122,24 +101,6 @@ bool convertDraft(const std::string& path, int draft, const CliRequest& request,
     // has been reported.
     if (!list.empty()) questions.markFailed();
     return !questions.failed();
-}
-
-// Outputs of inputs in one chain may meet: the same folder and base name.
-std::vector<std::vector<size_t>> chainsOf(const std::vector<CliInput>& inputs,
-                                          const CliRequest& request) {
-    std::map<std::string, size_t> chainOfStem;
-    std::vector<std::vector<size_t>> chains;
-    const std::string outDir =
-        request.outputDir.empty() ? "" : AbsolutePath(request.outputDir) + "/";
-    for (size_t i = 0; i < inputs.size(); ++i) {
-        const std::string& path = inputs[i].path;
-        const std::string dir = outDir.empty() ? GetFilePath(path) : outDir;
-        const std::string stem = toUpperAscii(dir + GetBaseName(GetFileName(path)));
-        const auto [it, added] = chainOfStem.emplace(stem, chains.size());
-        if (added) chains.emplace_back();
-        chains[it->second].push_back(i);
-    }
-    return chains;
 }
 
 // The progress line on a terminal, wiped before every message.
@@ -177,36 +138,46 @@ int DumpCommand(const CliRequest& request, std::ostream& out, std::ostream& err)
     return 0;
 }
 
-TaskResult ConvertInput(const std::string& path, const CliRequest& request) {
+TaskResult ConvertInput(const CliInput& input, const OutputPlan& plan, const CliRequest& request) {
+    if (!input.problem.empty())
+        return TaskResult{"", TerminalText(input.path) + ": " + input.problem + "\n", true};
+    if (!plan.refusal.empty()) return TaskResult{"", plan.refusal + "\n", true};
     std::ostringstream out, err;
+    // Without -o every output goes beside its input.
+    const std::string destination = request.outputDir.empty() ? "" : plan.destination;
+    if (!input.subfolder.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(destination, ec);  // 0777 & umask
+        if (ec)
+            return TaskResult{"",
+                              TerminalText(input.path) + ": " + TerminalText(destination) +
+                                  ": cannot create the folder: " + ec.message() + "\n",
+                              true};
+    }
     bool ok = true;
-    int drafts = 0;
-    if (request.settings.allDrafts && toUpperAscii(GetFileExt(path)) == "DES")
-        drafts = draftCount(path);
-    if (drafts > 1)
-        for (int k = 1; k <= drafts; ++k) ok = convertDraft(path, k, request, out, err) && ok;
+    if (plan.drafts > 1)
+        for (int k = 1; k <= plan.drafts; ++k)
+            ok = convertDraft(input.path, destination, k, request, out, err) && ok;
     else
-        ok = convertDraft(path, 0, request, out, err);
+        ok = convertDraft(input.path, destination, 0, request, out, err);
     return TaskResult{out.str(), err.str(), !ok};
 }
 
 int ConvertCommand(const CliRequest& request, std::ostream& out, std::ostream& err,
                    bool showProgress) {
+    Options options;
+    ApplyCliSettings(options, request.settings);
     const std::vector<CliInput> inputs =
-        CollectInputs(request.files, request.recursive, request.withCompanions);
+        CollectInputs(request.files, request.recursive, request.withCompanions, options);
+    const std::vector<OutputPlan> plans = PlanOutputs(inputs, request);
     unsigned threads = request.jobs;
     if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
     Progress progress(err, showProgress && !request.settings.quiet, inputs.size());
     bool failed = false;
 
     RunOrdered(
-        inputs.size(), chainsOf(inputs, request), threads,
-        [&](size_t i) {
-            if (!inputs[i].problem.empty())
-                return TaskResult{
-                    "", TerminalText(inputs[i].path) + ": " + inputs[i].problem + "\n", true};
-            return ConvertInput(inputs[i].path, request);
-        },
+        inputs.size(), ChainsOf(plans), threads,
+        [&](size_t i) { return ConvertInput(inputs[i], plans[i], request); },
         [&](size_t, TaskResult& result) {
             if (result.err.empty() && result.out.empty()) return;
             progress.wipe();

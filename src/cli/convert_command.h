@@ -5,7 +5,9 @@
 #include <string>
 
 #include "cli/cli_options.h"
+#include "cli/input_files.h"
 #include "cli/ordered_runner.h"
+#include "cli/output_plan.h"
 
 namespace korvane {
 
@@ -18,7 +20,8 @@ int DumpCommand(const CliRequest& request, std::ostream& out, std::ostream& err)
 int ConvertCommand(const CliRequest& request, std::ostream& out, std::ostream& err,
                    bool showProgress);
 
-// Converts one input file (every draft of a DES file with --draft all).
-TaskResult ConvertInput(const std::string& path, const CliRequest& request);
+// Converts one input file as planned (every draft of a DES file with
+// --draft all); an input with a problem or a refusal is reported as failed.
+TaskResult ConvertInput(const CliInput& input, const OutputPlan& plan, const CliRequest& request);
 
 }  // namespace korvane

@@ -46,33 +46,40 @@ bool hidden(const fs::path& p) {
 
 class Collector {
   public:
-    Collector(bool recursive, bool withCompanions)
-        : recursive_(recursive), withCompanions_(withCompanions) {}
+    Collector(bool recursive, bool withCompanions, const Options& options)
+        : recursive_(recursive), withCompanions_(withCompanions), options_(options) {}
 
     void name(const std::string& given) {
         const std::string path = AbsolutePath(given);
         std::error_code ec;
-        if (fs::is_directory(path, ec))
-            folder(path);
-        else
-            take(path);
+        const fs::file_status status = fs::status(path, ec);
+        if (ec || !fs::exists(status)) {
+            const std::error_code why =
+                ec ? ec : std::make_error_code(std::errc::no_such_file_or_directory);
+            if (seen_.insert(identity(path)).second) inputs_.push_back({path, why.message(), ""});
+        } else if (fs::is_directory(status)) {
+            folder(path, "");
+        } else {
+            take(path, "");
+        }
     }
     std::vector<CliInput> result() { return std::move(inputs_); }
 
   private:
-    void take(const std::string& path) {
+    void take(const std::string& path, const std::string& subfolder) {
         const std::string reader = withCompanions_ ? setReader(path) : path;
-        if (seen_.insert(identity(reader)).second) inputs_.push_back({reader, ""});
+        if (seen_.insert(identity(reader)).second) inputs_.push_back({reader, "", subfolder});
     }
 
-    void folder(const std::string& dir) {
+    // subfolder: dir relative to the folder named, "" for that folder.
+    void folder(const std::string& dir, const std::string& subfolder) {
         std::error_code ec;
         std::vector<fs::directory_entry> entries;
         for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
             entries.push_back(*it);
         if (ec) {
             if (seen_.insert(identity(dir)).second)
-                inputs_.push_back({dir, "cannot read the folder: " + ec.message()});
+                inputs_.push_back({dir, "cannot read the folder: " + ec.message(), subfolder});
             return;
         }
         std::sort(entries.begin(), entries.end(),
@@ -82,15 +89,18 @@ class Collector {
             std::error_code typeError;
             const std::string path = entry.path().string();
             if (entry.is_directory(typeError)) {
-                if (recursive_ && !entry.is_symlink(typeError)) folder(path);
-            } else if (entry.is_regular_file(typeError) && FindInputFormat(GetFileExt(path))) {
-                take(path);
+                if (recursive_ && !entry.is_symlink(typeError))
+                    folder(path, subfolder + entry.path().filename().string() + "/");
+            } else if (entry.is_regular_file(typeError) &&
+                       FindInputFormat(GetFileExt(path), options_)) {
+                take(path, subfolder);
             }
         }
     }
 
     bool recursive_;
     bool withCompanions_;
+    const Options& options_;
     std::set<std::string> seen_;
     std::vector<CliInput> inputs_;
 };
@@ -98,8 +108,8 @@ class Collector {
 }  // namespace
 
 std::vector<CliInput> CollectInputs(const std::vector<std::string>& names, bool recursive,
-                                    bool withCompanions) {
-    Collector collector(recursive, withCompanions);
+                                    bool withCompanions, const Options& options) {
+    Collector collector(recursive, withCompanions, options);
     for (const std::string& name : names) collector.name(name);
     return collector.result();
 }
