@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <map>
 
 #include "support/test_support.h"
 
@@ -286,4 +287,131 @@ TEST(CliArchive, InfoSummarisesADraft) {
     EXPECT_NE(out.find("Treadles used: none (lift plan)\n"), std::string::npos) << out;
     EXPECT_EQ(convert("--info " + q(fixture("wv_version99.wv")), &out, &err), 1);
     EXPECT_EQ(err, fixture("wv_version99.wv") + ": Not a valid WV file\n");
+}
+
+TEST(CliArchive, RecursiveOutputsKeepTheirSubfolders) {
+    TempDir in, out;
+    copyFixture("wv_empty.wv", in.file("drafts/2019/lace.wv"));
+    copyFixture("wv_full.wv", in.file("drafts/2020/lace.wv"));
+    copyFixture("wv_empty.wv", in.file("named/lace.wv"));
+    ::umask(022);
+    for (const char* existing : {"", "-n "}) {
+        std::string stdoutText, err;
+        ASSERT_EQ(convert(std::string(existing) + "-r --to wv -o " + q(out.path()) + " " +
+                              q(in.file("drafts")),
+                          &stdoutText, &err),
+                  0)
+            << err;
+        EXPECT_EQ(readFile(out.file("2019/lace.WV")), readFile(in.file("drafts/2019/lace.wv")));
+        EXPECT_EQ(readFile(out.file("2020/lace.WV")), readFile(in.file("drafts/2020/lace.wv")));
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(out.file("2019").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0755u);
+    // A file named directly goes into DIR itself.
+    std::string stdoutText, err;
+    ASSERT_EQ(convert("--to wv -o " + q(out.path()) + " " + q(in.file("named/lace.wv")),
+                      &stdoutText, &err),
+              0)
+        << err;
+    EXPECT_EQ(stdoutText, in.file("named/lace.wv") + " -> " + out.file("lace.WV") + "\n");
+}
+
+// Inputs of one run that would write the same output, or replace one
+// another: the later one is refused before anything is written, with one
+// thread as with four.
+TEST(CliArchive, InputsThatWouldMeetAreRefusedBeforeWriting) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> files;  // fixture, input path
+        std::string args;                                        // before the inputs
+        std::vector<std::string> inputs;
+        std::string written;  // the output of the first input, in OUT
+        std::string error;    // with IN and OUT for the folders
+    };
+    const std::vector<Case> cases = {
+        {"one base name from two folders",
+         {{"wv_empty.wv", "a/lace.wv"}, {"wv_full.wv", "b/lace.wv"}},
+         "--to wv -o OUT",
+         {"a/lace.wv", "b/lace.wv"},
+         "lace.WV",
+         "IN/b/lace.wv: OUT/lace.WV would also be written from IN/a/lace.wv: not converted\n"},
+        {"--draft all beside a draft of a numbered name",
+         {{"des_three_drafts.des", "lace.des"}, {"wv_full.wv", "lace-2.wv"}},
+         "--draft all --to wif -o OUT",
+         {"lace-2.wv", "lace.des"},
+         "lace-2.WIF",
+         "IN/lace.des: OUT/lace-2.WIF would also be written from IN/lace-2.wv: not converted\n"},
+        {"outputs in two letter cases",
+         {{"wv_full.wv", "Lace.wv"}, {"wif_worked_example.wif", "lace.wif"}},
+         "-n --to des -o OUT",
+         {"Lace.wv", "lace.wif"},
+         "Lace.DES",
+         "IN/lace.wif: OUT/lace.DES would also be written from IN/Lace.wv: not converted\n"},
+        {"an output over another input",
+         {{"wif_worked_example.wif", "lace.wif"}, {"wv_full.wv", "sub/Lace.WV"}},
+         "--overwrite --to wv -o IN/sub",
+         {"lace.wif", "sub/Lace.WV"},
+         "",
+         "IN/lace.wif: IN/sub/Lace.WV is an input of this run: not replaced\n"
+         "IN/sub/Lace.WV: IN/sub/Lace.WV is an input of this run: not replaced\n"},
+        {"an input onto itself",
+         {{"wv_full.wv", "a.wv"}},
+         "--overwrite --to wv",
+         {"a.wv"},
+         "",
+         "IN/a.wv: IN/a.wv is an input of this run: not replaced\n"},
+    };
+    for (const Case& c : cases)
+        for (const char* jobs : {"-j 1 ", "-j 4 "}) {
+            TempDir in, out;
+            for (const auto& [name, path] : c.files) copyFixture(name, in.file(path));
+            const std::string outDir = out.path();
+            auto place = [&](std::string text) {
+                for (const auto& [mark, dir] :
+                     {std::pair<std::string, std::string>{"IN", in.path()}, {"OUT", outDir}})
+                    for (size_t at = 0; (at = text.find(mark, at)) != std::string::npos;
+                         at += dir.size())
+                        text.replace(at, mark.size(), dir);
+                return text;
+            };
+            std::string args = "-q " + place(c.args);
+            for (const std::string& input : c.inputs) args += " " + q(in.file(input));
+            std::map<std::string, std::string> before;
+            for (const auto& [name, path] : c.files) before[path] = readFile(in.file(path));
+            std::string stdoutText, err;
+            EXPECT_EQ(convert(jobs + args, &stdoutText, &err), 1) << c.name;
+            EXPECT_EQ(err, place(c.error)) << c.name << " " << jobs;
+            // The first input is converted.
+            EXPECT_TRUE(c.written.empty() || fileExists(out.file(c.written))) << c.name;
+            for (const auto& [path, bytes] : before)
+                EXPECT_EQ(readFile(in.file(path)), bytes) << c.name << " " << path;
+        }
+}
+
+TEST(CliArchive, ArgumentsThatCannotBeUsed) {
+    TempDir dir;
+    copyFixture("wv_empty.wv", dir.file("top/plain.wv"));
+    copyFixture("wif_worked_example.wif", dir.file("top/other.wifw"));
+    std::string stdoutText, err;
+    // A missing or non-folder -o DIR is a usage error, said once.
+    for (const auto& [outDir, reason] :
+         {std::pair<std::string, std::string>{dir.file("nowhere"), "No such file or directory"},
+          {dir.file("top/plain.wv"), "Not a directory"}}) {
+        EXPECT_EQ(convert("--to wv -o " + q(outDir) + " " + q(dir.file("top")), &stdoutText, &err),
+                  2);
+        EXPECT_EQ(err, "korvane-convert: -o " + outDir + ": " + reason +
+                           "\nTry 'korvane-convert --help' for more information.\n");
+    }
+    // Without --wif-read-compat the walk passes over .wifw files silently.
+    ASSERT_EQ(convert("--to wif " + q(dir.file("top")), &stdoutText, &err), 0) << err;
+    EXPECT_EQ(stdoutText, dir.file("top/plain.wv") + " -> " + dir.file("top/plain.WIF") + "\n");
+    EXPECT_EQ(err, "");
+    // --info and --dump on a folder say it is one.
+    for (const char* mode : {"--info", "--dump"}) {
+        EXPECT_EQ(convert(std::string(mode) + " " + q(dir.file("top")), &stdoutText, &err), 1);
+        EXPECT_NE((err + stdoutText).find("is a folder, not a draft file"), std::string::npos)
+            << mode << "\n"
+            << err << stdoutText;
+    }
 }
