@@ -36,7 +36,10 @@ constexpr const char* kUsage =
     "                         treadling and cloth) as a PNG picture\n"
     "      --compare          draw the drafts A and B side by side in OUT.png, the\n"
     "                         cells woven in another colour marked in red\n"
-    "  -o, --output-dir DIR   write into DIR (default: each input's own folder)\n"
+    "  -o, --output-dir DIR   write into DIR, an existing folder (default: each\n"
+    "                         input's own folder); a draft found in a subfolder of\n"
+    "                         a FOLDER goes into that subfolder of DIR, created as\n"
+    "                         needed\n"
     "  -r, --recursive        take the drafts of FOLDERs and of all their subfolders\n"
     "                         (without it, only the drafts directly in a FOLDER)\n"
     "      --overwrite        replace existing output files\n"
@@ -57,7 +60,9 @@ constexpr const char* kUsage =
     "\n"
     "A Patternland set (.PWA with its .PWE, .PCL and .PTL) is one draft, converted\n"
     "once whichever of its files are named. Before writing, a warning names each\n"
-    "thing the output format cannot hold.\n"
+    "thing the output format cannot hold. An input whose output another input\n"
+    "also writes (in any letter case), or whose output would replace an input of\n"
+    "the run, is refused before anything is written.\n"
     "\n"
     "Exit status: 0 when every file converted, 1 when any failed, 2 for a usage error.\n";
 
