@@ -119,9 +119,10 @@ TEST(CliBatch, OutputsThatCannotBeWrittenAreNamed) {
     EXPECT_EQ(
         convert("--to wv -o " + shellQuote(out.file("missing")) + " " + shellQuote(in.file("a.wv")),
                 nullptr, &err),
-        1);
-    EXPECT_EQ(err, in.file("a.wv") + ": " + out.file("missing") +
-                       "/: Output directory does not exist, skipping file\n");
+        2);
+    EXPECT_EQ(err, "korvane-convert: -o " + out.file("missing") +
+                       ": No such file or directory\nTry 'korvane-convert --help' for more "
+                       "information.\n");
 
     writeFile(out.file("a.WV"), "old");
     ::chmod(out.file("a.WV").c_str(), 0444);

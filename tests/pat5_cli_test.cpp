@@ -113,7 +113,7 @@ TEST(Pat5Cli, PaletteMessageAndCompanionFailures) {
 
     // A companion of the wrong kind fails the whole read.
     writeFile(dir.file("a.pwe"), readFile(fixture("pat5_lace.pwa")));
-    ASSERT_EQ(convert("--to pat5 " + shellQuote(dir.file("a.pwa")), &out, &err), 1);
+    ASSERT_EQ(convert("--to wv " + shellQuote(dir.file("a.pwa")), &out, &err), 1);
     EXPECT_TRUE(has(err, dir.file("a.pwa") + ": PWE File is not the correct format")) << err;
-    EXPECT_FALSE(fileExists(dir.file("a.PWA")));
+    EXPECT_FALSE(fileExists(dir.file("a.WV")));
 }
