@@ -4,7 +4,8 @@ namespace korvane {
 
 namespace {
 
-// Unicode code points of Windows-1252 bytes 0x80..0x9F.
+// Unicode code points of Windows-1252 bytes 0x80..0x9F; the unassigned ones
+// keep their own number (a C1 control).
 constexpr char16_t kHigh[32] = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
@@ -37,6 +38,18 @@ unsigned decodeUtf8(const std::string& bytes, size_t& i) {
 }
 
 }  // namespace
+
+char16_t Cp1252ToUnicode(unsigned char byte) {
+    return byte >= 0x80 && byte <= 0x9F ? kHigh[byte - 0x80] : byte;
+}
+
+int UnicodeToCp1252(unsigned codePoint) {
+    if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF))
+        return static_cast<int>(codePoint);
+    for (unsigned k = 0; k < 32; ++k)
+        if (kHigh[k] == codePoint) return static_cast<int>(0x80 + k);
+    return -1;
+}
 
 bool IsValidUtf8(const std::string& bytes) {
     size_t i = 0;
@@ -75,10 +88,7 @@ bool IsValidUtf8(const std::string& bytes) {
 std::string Cp1252ToUtf8(const std::string& bytes) {
     std::string out;
     out.reserve(bytes.size());
-    for (char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        appendUtf8(out, (b >= 0x80 && b <= 0x9F) ? kHigh[b - 0x80] : b);
-    }
+    for (char ch : bytes) appendUtf8(out, Cp1252ToUnicode(static_cast<unsigned char>(ch)));
     return out;
 }
 
@@ -87,15 +97,8 @@ std::string FileNameText(const std::string& name) {
     std::string out;
     out.reserve(name.size());
     for (size_t i = 0; i < name.size();) {
-        const unsigned cp = decodeUtf8(name, i);
-        char byte = '?';
-        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
-            byte = static_cast<char>(cp);
-        } else {
-            for (unsigned k = 0; k < 32; ++k)
-                if (kHigh[k] == cp) byte = static_cast<char>(0x80 + k);
-        }
-        out.push_back(byte);
+        const int byte = UnicodeToCp1252(decodeUtf8(name, i));
+        out.push_back(byte >= 0 ? static_cast<char>(byte) : '?');
     }
     return out;
 }

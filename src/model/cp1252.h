@@ -6,6 +6,12 @@
 
 namespace korvane {
 
+// The character of a Windows-1252 byte; the five unassigned bytes give the
+// C1 control of the same number, so every byte survives a round trip.
+char16_t Cp1252ToUnicode(unsigned char byte);
+// The Windows-1252 byte of a character, or -1 when the code page has none.
+int UnicodeToCp1252(unsigned codePoint);
+
 // Whether bytes are well-formed UTF-8 (no overlong forms, no surrogates).
 bool IsValidUtf8(const std::string& bytes);
 // Windows-1252 bytes as UTF-8 (the five unassigned bytes map to the C1 controls).

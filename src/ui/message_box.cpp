@@ -4,8 +4,8 @@
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStringDecoder>
 
+#include "model/cp1252.h"
 #include "ui/cp1252_text.h"
 #include "ui/help_viewer.h"
 
@@ -87,10 +87,9 @@ void widenForTitle(QMessageBox& dialog) {
 
 QString BoxTitle(const std::string& text) {
     // File names are the file system's bytes (UTF-8); texts from a draft are
-    // Windows-1252, whose accented letters are seldom valid UTF-8.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString decoded = utf8.decode(QByteArrayView(text.data(), qsizetype(text.size())));
-    return utf8.hasError() ? fromCp1252(text) : decoded;
+    // Windows-1252, whose accented letters are seldom valid UTF-8. The same
+    // rule as the command line's.
+    return IsValidUtf8(text) ? QString::fromStdString(text) : fromCp1252(text);
 }
 
 QString BoxText(const std::string& text) {
