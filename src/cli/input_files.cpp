@@ -32,13 +32,6 @@ std::string setReader(const std::string& path) {
     return path;
 }
 
-// The same file under any spelling: its canonical path when it exists.
-std::string identity(const std::string& path) {
-    std::error_code ec;
-    const fs::path canonical = fs::weakly_canonical(path, ec);
-    return ec ? path : canonical.string();
-}
-
 bool hidden(const fs::path& p) {
     const std::string name = p.filename().string();
     return !name.empty() && name[0] == '.';
@@ -56,7 +49,8 @@ class Collector {
         if (ec || !fs::exists(status)) {
             const std::error_code why =
                 ec ? ec : std::make_error_code(std::errc::no_such_file_or_directory);
-            if (seen_.insert(identity(path)).second) inputs_.push_back({path, why.message(), ""});
+            if (seen_.insert(FileIdentity(path)).second)
+                inputs_.push_back({path, why.message(), ""});
         } else if (fs::is_directory(status)) {
             folder(path, "");
         } else {
@@ -68,7 +62,7 @@ class Collector {
   private:
     void take(const std::string& path, const std::string& subfolder) {
         const std::string reader = withCompanions_ ? setReader(path) : path;
-        if (seen_.insert(identity(reader)).second) inputs_.push_back({reader, "", subfolder});
+        if (seen_.insert(FileIdentity(reader)).second) inputs_.push_back({reader, "", subfolder});
     }
 
     // subfolder: dir relative to the folder named, "" for that folder.
@@ -78,7 +72,7 @@ class Collector {
         for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
             entries.push_back(*it);
         if (ec) {
-            if (seen_.insert(identity(dir)).second)
+            if (seen_.insert(FileIdentity(dir)).second)
                 inputs_.push_back({dir, "cannot read the folder: " + ec.message(), subfolder});
             return;
         }
@@ -106,6 +100,12 @@ class Collector {
 };
 
 }  // namespace
+
+std::string FileIdentity(const std::string& path) {
+    std::error_code ec;
+    const fs::path canonical = fs::weakly_canonical(path, ec);
+    return ec ? path : canonical.string();
+}
 
 std::vector<CliInput> CollectInputs(const std::vector<std::string>& names, bool recursive,
                                     bool withCompanions, const Options& options) {

@@ -1,9 +1,7 @@
 #include "cli/output_plan.h"
 
-#include <filesystem>
 #include <map>
 #include <numeric>
-#include <system_error>
 
 #include "cli/terminal_text.h"
 #include "formats/companion_files.h"
@@ -16,22 +14,11 @@
 
 namespace korvane {
 
-namespace fs = std::filesystem;
-
 namespace {
 
 // One file under any spelling of its path and in any letter case.
 std::string fileKey(const std::string& path) {
-    std::error_code ec;
-    const fs::path canonical = fs::weakly_canonical(path, ec);
-    return toUpperAscii(ec ? path : canonical.string());
-}
-
-// The same file under any spelling of its path, letter case kept.
-std::string identity(const std::string& path) {
-    std::error_code ec;
-    const fs::path canonical = fs::canonical(path, ec);
-    return ec ? path : canonical.string();
+    return toUpperAscii(FileIdentity(path));
 }
 
 // The existing files an output would replace: the file of its name in any
@@ -67,15 +54,17 @@ int draftCount(const std::string& path) {
 // The input and, when read with it, the other files of its set.
 std::vector<std::string> readFiles(const std::string& path, bool withCompanions) {
     std::vector<std::string> files = {path};
-    const std::string ext = toUpperAscii(GetFileExt(path));
-    if (!withCompanions || (ext != "PWA" && ext != "PWE" && ext != "PWV")) return files;
-    const std::string dir = GetFilePath(path);
-    const std::string base = GetBaseName(GetFileName(path));
-    for (const char* companion : {"PWA", "PWE", "PCL", "PTL"}) {
-        if (ext == "PWV" && std::string(companion) != "PTL") continue;
-        const std::string found = FindCompanion(dir, base, companion);
-        if (!found.empty() && found != path) files.push_back(found);
+    const InputFormat* format = FindInputFormat(GetFileExt(path));
+    if (!withCompanions || !format) return files;
+    std::vector<std::string> companions;
+    if (format->companions == Companions::Pat5) {
+        const Pat5Files set = FindPat5Companions(path);
+        companions = {set.pwa, set.pwe, set.pcl, set.ptl};
+    } else if (format->companions == Companions::Title) {
+        companions = {FindTitleCompanion(path)};
     }
+    for (const std::string& found : companions)
+        if (!found.empty() && found != path) files.push_back(found);
     return files;
 }
 
@@ -109,7 +98,7 @@ std::vector<OutputPlan> PlanOutputs(const std::vector<CliInput>& inputs,
     for (size_t i = 0; i < inputs.size(); ++i) {
         if (!inputs[i].problem.empty()) continue;
         plans[i].reads = readFiles(inputs[i].path, request.withCompanions);
-        for (const std::string& file : plans[i].reads) readBy.emplace(identity(file), file);
+        for (const std::string& file : plans[i].reads) readBy.emplace(FileIdentity(file), file);
     }
     const bool inSet = OutputExtensions(request.formatCode).size() > 1;
     // With --no-clobber an existing file is kept, so no input is replaced.
@@ -123,7 +112,7 @@ std::vector<OutputPlan> PlanOutputs(const std::vector<CliInput>& inputs,
         for (const std::string& output : plan.outputs) {
             if (replaces)
                 for (const std::string& existing : replacedBy(output, inSet)) {
-                    const auto read = readBy.find(identity(existing));
+                    const auto read = readBy.find(FileIdentity(existing));
                     if (read != readBy.end() && plan.refusal.empty())
                         plan.refusal = input + ": " + TerminalText(read->second) +
                                        " is an input of this run: not replaced";
