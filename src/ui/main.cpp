@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "model/cp1252.h"
 #include "ui/cp1252_text.h"
-#include "ui/help_viewer.h"
+#include "ui/help/help_viewer.h"
 
 namespace korvane::ui {
 

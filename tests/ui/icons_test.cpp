@@ -10,7 +10,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 
 using namespace korvane::ui;
 using korvane::ui::frmKRVXMain;

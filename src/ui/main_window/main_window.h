@@ -1,0 +1,181 @@
+#pragma once
+// The main window: the job list in a list view (icons, small icons, list) or
+// a details view with four columns, the menus, the toolbar and the pop-up
+// menu sharing one action per command, the status bar, the options, and the
+// window's side of the batch (Stop, "File N of M", a window that stays alive).
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+#include <memory>
+
+#include "batch/conversion_driver.h"
+#include "batch/job_list.h"
+#include "batch/settings.h"
+#include "model/host.h"
+#include "ui/dialogs/window_questions.h"
+
+class QAbstractItemView;
+class QAction;
+class QActionGroup;
+class QLabel;
+class QListView;
+class QMenu;
+class QMimeData;
+class QSplitter;
+class QStackedWidget;
+class QToolBar;
+class QTreeView;
+
+namespace korvane::ui {
+
+class JobListModel;
+class PreviewPane;
+
+// View modes as the settings store them.
+enum ViewMode : int { kViewIcons = 0, kViewSmallIcons = 1, kViewList = 2, kViewDetails = 3 };
+
+class frmKRVXMain : public QMainWindow {
+    Q_OBJECT
+  public:
+    // Reads the settings from store (the per-user QSettings store when null)
+    // and writes them there when the window closes.
+    explicit frmKRVXMain(std::unique_ptr<SettingsStore> store = nullptr, QWidget* parent = nullptr);
+    ~frmKRVXMain() override;
+
+    // The options, the status line and the questions, as the core sees them.
+    Host& host() { return host_; }
+    Options& options() { return host_.options; }
+    const std::string& StatusText() const { return host_.StatusText; }
+    JobList& jobList() { return list_; }
+    JobListModel* jobListModel() const { return model_; }
+
+    // The sort column remembered for the details view (0-based).
+    int lvwRSort() const { return lvwRSort_; }
+    ViewMode viewMode() const { return viewMode_; }
+    QAbstractItemView* currentView() const;
+    QListView* listView() const { return lvwFiles_; }
+    QTreeView* detailsView() const { return lvwDetails_; }
+    // The text of the first status panel, and of the "File N of M" panel.
+    QString statusPanelText() const;
+    QString progressText() const;
+    bool batchRunning() const { return batchRunning_; }
+    PreviewPane* previewPane() const { return preview_; }
+    QSplitter* splitter() const { return splitter_; }
+    // The file whose draft the preview shows: the first selected entry, else
+    // the entry under the current index; empty when there is none.
+    QString previewTarget() const;
+
+    // Commands.
+    void AddFiles();
+    // Adds files given on the command line or dropped: paths or file URLs;
+    // a folder adds the supported files directly inside it.
+    void AddPaths(const QStringList& pathsOrUrls);
+    void RemoveSelected();
+    void RemoveAll();
+    void ConvertFiles();
+    void StopConversion();
+    void ShowFileProperties();
+    void ShowPreferences();
+    void SetViewIcons();
+    void SetViewSmallIcons();
+    void SetViewList();
+    void SetViewDetails();
+    void SortAscending();
+    void SortDescending();
+    void ArrangeIcons();
+    // A click on the header of a details column (1-based).
+    void ColumnHeaderClick(int column);
+    void UpdateCommandState();
+    // Shows or hides the preview pane ("&Preview" in the Window menu).
+    void SetPreviewShown(bool shown);
+
+    // Twips at the screen's logical resolution.
+    int twipsToPixelsX(double twips) const;
+    int twipsToPixelsY(double twips) const;
+    double pixelsToTwipsX(int pixels) const;
+    double pixelsToTwipsY(int pixels) const;
+
+    // Settings of the window and the options, read at start, written at exit.
+    void readSettings(SettingsStore& store);
+    void writeSettings(SettingsStore& store);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    class StatusPanel;
+    class Observer;
+
+    QAction* makeAction(const char* name, const QString& text, const QString& iconKey = {});
+    void createActions();
+    void createMenus();
+    void createToolBar();
+    void createViews();
+    void createStatusBar();
+    void setView(ViewMode mode, int sortColumn);
+    void setSortOrder(SortOrder order);
+    void showSortMarks();
+    void syncSelection();
+    void showPopup(const QPoint& pos);
+    bool acceptsDrop(const QMimeData* mime) const;
+    void batchEntryStarted(int number, int total);
+    void createPreviewAction();
+    void createPreview(QWidget* list);
+    // Asks the pane for the draft of previewTarget(); force reads it again.
+    void updatePreview(bool force = false);
+    void readPreviewSettings(const WindowSettings& w);
+    void writePreviewSettings(WindowSettings& w) const;
+
+    JobList list_;
+    WindowQuestions questions_;
+    std::unique_ptr<StatusPanel> statusPanel_;
+    Host host_;
+    std::unique_ptr<SettingsStore> store_;
+    JobListModel* model_ = nullptr;
+
+    QLabel* lblFiles_ = nullptr;
+    QStackedWidget* stack_ = nullptr;
+    QSplitter* splitter_ = nullptr;
+    PreviewPane* preview_ = nullptr;
+    int previewWidth_ = 0;  // pixels, kept while the pane is hidden
+    QListView* lvwFiles_ = nullptr;
+    QTreeView* lvwDetails_ = nullptr;
+    QToolBar* tlbKRVXToolbar_ = nullptr;
+    QLabel* statusLabel_ = nullptr;
+    QLabel* progressLabel_ = nullptr;
+    QMenu* mnuPOpt_ = nullptr;
+    QActionGroup* viewGroup_ = nullptr;
+    QActionGroup* sortGroup_ = nullptr;
+
+    QAction* mnuFileOpen_ = nullptr;
+    QAction* mnuFileRemove_ = nullptr;
+    QAction* mnuFileRemoveAll_ = nullptr;
+    QAction* mnuFileConvert_ = nullptr;
+    QAction* mnuFileStop_ = nullptr;
+    QAction* mnuFileExit_ = nullptr;
+    QAction* mnuOptionsProperties_ = nullptr;
+    QAction* mnuOptionsPrefs_ = nullptr;
+    QAction* mnuWindowSortAcending_ = nullptr;
+    QAction* mnuWindowSortDescending_ = nullptr;
+    QAction* mnuWindowViewIcons_ = nullptr;
+    QAction* mnuWindowViewSmall_ = nullptr;
+    QAction* mnuWindowViewList_ = nullptr;
+    QAction* mnuWindowViewDetail_ = nullptr;
+    QAction* mnuWindowArrangeIcons_ = nullptr;
+    QAction* mnuWindowPreview_ = nullptr;
+    QAction* mnuHemlContents_ = nullptr;
+    QAction* mnuHelpAbout_ = nullptr;
+
+    int lvwRSort_ = 0;
+    ViewMode viewMode_ = kViewDetails;
+    bool batchRunning_ = false;
+    bool stopRequested_ = false;
+    bool closeAfterBatch_ = false;
+    bool sessionEnding_ = false;
+    bool syncingSelection_ = false;
+};
+
+}  // namespace korvane::ui

@@ -1,0 +1,336 @@
+// The preview pane in the window on the offscreen platform: the picture of
+// the selected entry, the note of a DES file with several drafts, the error
+// of a file that cannot be read, zoom and fit by button and key, a pause
+// during a batch, and the pane's state across runs.
+
+#include "ui/preview/preview_pane.h"
+
+#include <QAction>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QListView>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
+#include <QSplitter>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include "batch/settings.h"
+#include "formats/draft_io.h"
+#include "model/draft.h"
+#include "render/draft_renderer.h"
+#include "ui/main_window/job_list_model.h"
+#include "ui/main_window/main_window.h"
+#include "ui/preview/preview_loader.h"
+
+using namespace korvane;
+using namespace korvane::ui;
+
+namespace {
+
+QString fixture(const char* name) {
+    return QStringLiteral(KORVANE_FIXTURES "/") + QString::fromLatin1(name);
+}
+
+QSettings storedSettings() {
+    return QSettings(QString::fromLatin1(kSettingsApplication),
+                     QString::fromLatin1(kSettingsApplication));
+}
+
+// Selects the entry of path alone.
+void select(frmKRVXMain& w, const QString& path) {
+    for (int row = 0; row < w.jobList().count(); ++row) {
+        if (QString::fromStdString(w.jobList().at(row + 1).fullPath) != path) continue;
+        w.listView()->selectionModel()->select(
+            w.jobListModel()->index(row, 0),
+            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        return;
+    }
+    QFAIL("no such entry");
+}
+
+}  // namespace
+
+class PreviewPaneTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void pictureIsTheCoreRenderingPixelForPixel();
+    void cacheFollowsTheFileOnDisk();
+    void largestDraftIsSampledToThePane();
+    void selectedEntryShowsItsDraftNoteOrError();
+    void zoomAndFitChangeThePictureSize();
+    void nothingIsReadDuringAPause();
+    void shownStateWidthAndZoomAreKeptAcrossRuns();
+
+  private:
+    QTemporaryDir settingsDir_;
+    QTemporaryDir dir_;
+};
+
+void PreviewPaneTest::init() {
+    QVERIFY(settingsDir_.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+    storedSettings().clear();
+}
+
+// The QImage shares the core's RGB bytes: a wrong stride or channel order
+// would show here.
+void PreviewPaneTest::pictureIsTheCoreRenderingPixelForPixel() {
+    for (const char* name : {"render_twill.wif", "des_korvane_full.des", "wv_300_ends.wv"}) {
+        PreviewLoader loader;
+        PreviewRequest request;
+        request.path = fixture(name);
+        request.cellSize = 7;
+        request.maxWidth = 333;  // odd widths leave no row padding to hide behind
+        request.maxHeight = 251;
+        const PreviewResult result = loader.load(request);
+        QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
+
+        WV_File draft;
+        QVERIFY(ReadDraft(draft, request.path.toStdString()));
+        RenderOptions options;
+        options.cellSize = 7;
+        options.maxWidth = 333;
+        options.maxHeight = 251;
+        const RgbImage expected = RenderDraft(draft, options);
+        QCOMPARE(result.image.width(), expected.width);
+        QCOMPARE(result.image.height(), expected.height);
+        for (int y = 0; y < expected.height; ++y) {
+            for (int x = 0; x < expected.width; ++x) {
+                const Rgb c = expected.at(x, y);
+                if (result.image.pixel(x, y) != qRgb(c.r, c.g, c.b))
+                    QFAIL(qPrintable(QStringLiteral("%1: pixel %2,%3").arg(name).arg(x).arg(y)));
+            }
+        }
+        QCOMPARE(result.ends, draft.numWarp);
+        QCOMPARE(result.picks, draft.numWeft);
+    }
+}
+
+// A file replaced under the same name is read again, not taken from the cache.
+void PreviewPaneTest::cacheFollowsTheFileOnDisk() {
+    QVERIFY(dir_.isValid());
+    const QString path = dir_.filePath(QStringLiteral("cached.wv"));
+    QFile::remove(path);
+    QVERIFY(QFile::copy(fixture("wv_300_ends.wv"), path));
+    PreviewLoader loader;
+    PreviewRequest request;
+    request.path = path;
+    const PreviewResult first = loader.load(request);
+    QCOMPARE(first.ends, 300);
+    QCOMPARE(loader.load(request).image, first.image);
+
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QFile::copy(fixture("wv_full.wv"), path));
+    WV_File expected;
+    QVERIFY(ReadDraft(expected, path.toStdString()));
+    QVERIFY(expected.numWarp != 300);
+    QCOMPARE(loader.load(request).ends, expected.numWarp);
+}
+
+// 32,767 ends and picks: the fitted picture is the pane's size, the cells
+// sampled.
+void PreviewPaneTest::largestDraftIsSampledToThePane() {
+    constexpr int kLargest = 32767;
+    WV_File d;
+    d.numWarp = d.numWeft = kLargest;
+    d.numHarness = 4;
+    d.numTieUp = 4;
+    d.warp.emplace();
+    d.weft.emplace();
+    d.hasTieUp = true;
+    d.tieUp.emplace();
+    for (int t = 1; t <= 4; ++t) d.tieUp->Item(t).treadle = (3 << (t - 1)) % 15;
+    for (int i = 0; i < kLargest; ++i) {
+        d.warp->Add(static_cast<uint8_t>(i % 4 + 1), static_cast<uint8_t>(i / 64 % 16));
+        d.weft->Add(d.tieUp->Item(i % 4 + 1).treadle, static_cast<uint8_t>(i / 48 % 16));
+    }
+    const QString path = dir_.filePath(QStringLiteral("largest.wv"));
+    QVERIFY(d.saveWV1(path.toStdString()));
+
+    PreviewLoader loader;
+    PreviewRequest request;
+    request.path = path;
+    request.maxWidth = 400;
+    request.maxHeight = 300;
+    const PreviewResult fitted = loader.load(request);
+    QVERIFY2(fitted.error.isEmpty(), qPrintable(fitted.error));
+    QCOMPARE(fitted.ends, kLargest);
+    QCOMPARE(fitted.cellSize, 0);
+    QVERIFY(fitted.image.width() <= 400 && fitted.image.height() <= 300);
+    QVERIFY(fitted.image.height() > 250);  // a square draft fills the height
+}
+
+void PreviewPaneTest::selectedEntryShowsItsDraftNoteOrError() {
+    QVERIFY(dir_.isValid());
+    const QString twill = dir_.filePath(QStringLiteral("twill.wif"));
+    const QString three = dir_.filePath(QStringLiteral("three.des"));
+    const QString gone = dir_.filePath(QStringLiteral("gone.wv"));
+    QVERIFY(QFile::copy(fixture("render_twill.wif"), twill));
+    QVERIFY(QFile::copy(fixture("des_three_drafts.des"), three));
+    QVERIFY(QFile::copy(fixture("wv_full.wv"), gone));
+
+    frmKRVXMain w;
+    w.resize(900, 500);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    PreviewPane* pane = w.previewPane();
+    QVERIFY(pane->isVisible());
+    QVERIFY(pane->picture().isNull());
+    QCOMPARE(pane->message(), QStringLiteral("Select a file to see its draft."));
+
+    w.AddPaths({twill, three, gone});
+    select(w, twill);
+    QTRY_VERIFY(!pane->picture().isNull());
+    QCOMPARE(pane->shownPath(), twill);
+    QCOMPARE(pane->caption(), QStringLiteral("twill.wif: 8 \u00d7 8"));
+    QVERIFY(pane->message().isEmpty());
+    QVERIFY(pane->note().isEmpty());
+
+    // Several selected: the first in the list is shown.
+    w.listView()->selectionModel()->select(w.jobListModel()->index(0, 0),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QCOMPARE(w.previewTarget(), QString::fromStdString(w.jobList().at(1).fullPath));
+
+    // A DES file with three drafts shows the first and says so; nothing asks.
+    // In a window of the first run's size the picture is fitted to the room
+    // the note leaves it: no part of it is out of view.
+    w.resize(433, 300);
+    QTRY_VERIFY(w.width() == 433);
+    QTest::qWait(500);  // the twill fitted again to the smaller pane
+    select(w, three);
+    QTRY_COMPARE(pane->shownPath(), three);
+    QVERIFY(!pane->picture().isNull());
+    QCOMPARE(pane->note(), QStringLiteral("This file holds 3 drafts; the preview shows draft 1."));
+    auto* view = pane->findChild<QScrollArea*>(QStringLiteral("scrPreview"));
+    QVERIFY(view);
+    QTRY_VERIFY(pane->picture().height() <= view->viewport()->height() &&
+                pane->picture().width() <= view->viewport()->width());
+    w.resize(900, 500);
+
+    // A file gone since it was added shows the reader's error in the pane.
+    QVERIFY(QFile::remove(gone));
+    select(w, gone);
+    QTRY_COMPARE(pane->shownPath(), gone);
+    QVERIFY(pane->picture().isNull());
+    QVERIFY2(pane->message().startsWith(QStringLiteral("Cannot show gone.wv:\n")) &&
+                 pane->message().contains(QStringLiteral("could not be opened")),
+             qPrintable(pane->message()));
+
+    // Nothing selected and no current entry: the hint again.
+    w.listView()->selectionModel()->clear();
+    QTRY_COMPARE(pane->message(), QStringLiteral("Select a file to see its draft."));
+    QVERIFY(pane->picture().isNull());
+}
+
+void PreviewPaneTest::zoomAndFitChangeThePictureSize() {
+    PreviewPane pane;
+    pane.resize(260, 300);
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    pane.showFile(fixture("render_twill.wif"), Options());
+    QTRY_VERIFY(!pane.picture().isNull());
+    const QSize fitted = pane.picture().size();
+    const QSize room = pane.findChild<QScrollArea*>()->viewport()->size();
+    QVERIFY(fitted.width() <= room.width() && fitted.height() <= room.height());
+
+    auto waitForSizeChange = [&pane](QSize from) { QTRY_VERIFY(pane.picture().size() != from); };
+    // The buttons.
+    pane.findChild<QToolButton*>(QStringLiteral("btnPreviewZoomIn"))->click();
+    QVERIFY(pane.zoom() != kPreviewFit);
+    waitForSizeChange(fitted);
+    const QSize zoomed = pane.picture().size();
+    QVERIFY(zoomed.width() > fitted.width() && zoomed.height() > fitted.height());
+    pane.findChild<QToolButton*>(QStringLiteral("btnPreviewFit"))->click();
+    QCOMPARE(pane.zoom(), kPreviewFit);
+    waitForSizeChange(zoomed);
+    QCOMPARE(pane.picture().size(), fitted);
+
+    // The keys, with the focus in the pane.
+    pane.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&pane));
+    QWidget* scroll = pane.findChild<QScrollArea*>();
+    scroll->setFocus();
+    QTest::keyClick(scroll, Qt::Key_Minus, Qt::ControlModifier);
+    waitForSizeChange(fitted);
+    QVERIFY(pane.picture().width() < fitted.width());
+    const int smaller = pane.zoom();
+    QTest::keyClick(scroll, Qt::Key_Plus, Qt::ControlModifier);
+    QTRY_VERIFY(pane.zoom() > smaller);
+    QTest::keyClick(scroll, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(pane.zoom(), kPreviewFit);
+    QTRY_COMPARE(pane.picture().size(), fitted);
+
+    // A wider pane fits a larger picture.
+    pane.resize(520, 600);
+    QTRY_VERIFY(pane.picture().width() > fitted.width());
+
+    // A zoomed draft wider than the pane opens at its right, where end 1
+    // and the tie-up are.
+    pane.setZoom(10);
+    pane.showFile(fixture("wv_300_ends.wv"), Options());
+    QTRY_COMPARE(pane.shownPath(), fixture("wv_300_ends.wv"));
+    QScrollBar* across = pane.findChild<QScrollArea*>()->horizontalScrollBar();
+    QVERIFY(across->maximum() > 0);
+    QCOMPARE(across->value(), across->maximum());
+}
+
+void PreviewPaneTest::nothingIsReadDuringAPause() {
+    PreviewPane pane;
+    pane.resize(300, 300);
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    // A draft with its note on show, then a batch starts and another file is
+    // chosen: the pane waits, and the note of the other draft goes.
+    pane.showFile(fixture("des_three_drafts.des"), Options());
+    QTRY_VERIFY(!pane.note().isEmpty());
+    pane.setPaused(true);
+    pane.showFile(fixture("render_twill.wif"), Options());
+    QTest::qWait(200);
+    QVERIFY(pane.picture().isNull());
+    QCOMPARE(pane.message(), QStringLiteral("The preview waits until the conversion ends."));
+    QVERIFY(pane.note().isEmpty());
+    pane.setPaused(false);
+    QTRY_VERIFY(!pane.picture().isNull());
+}
+
+void PreviewPaneTest::shownStateWidthAndZoomAreKeptAcrossRuns() {
+    {
+        frmKRVXMain w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.previewPane()->isVisible());
+        auto* item = w.findChild<QAction*>(QStringLiteral("mnuWindowPreview"));
+        QVERIFY(item && item->isCheckable() && item->isChecked());
+        w.previewPane()->setZoom(12);
+        w.splitter()->setSizes({w.splitter()->width() - 200, 200});
+        QCOMPARE(w.splitter()->sizes().value(1), 200);
+        item->trigger();
+        QVERIFY(!w.previewPane()->isVisible());
+        QVERIFY(w.close());
+    }
+    QSettings stored = storedSettings();
+    QCOMPARE(stored.value(QStringLiteral("Window/PreviewShown")).toString(),
+             QStringLiteral("False"));
+    QCOMPARE(stored.value(QStringLiteral("Window/PreviewWidth")).toString(),
+             QString::number(qRound(200 * 1440.0 / frmKRVXMain().logicalDpiX())));
+    QCOMPARE(stored.value(QStringLiteral("Window/PreviewZoom")).toString(), QStringLiteral("12"));
+
+    frmKRVXMain next;
+    next.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&next));
+    QVERIFY(!next.previewPane()->isVisible());
+    QVERIFY(!next.findChild<QAction*>(QStringLiteral("mnuWindowPreview"))->isChecked());
+    QCOMPARE(next.previewPane()->zoom(), 12);
+    // Shown again, at the width it had.
+    next.SetPreviewShown(true);
+    QVERIFY(next.previewPane()->isVisible());
+    QCOMPARE(next.splitter()->sizes().value(1), 200);
+}
+
+QTEST_MAIN(PreviewPaneTest)
+#include "preview_pane_test.moc"
