@@ -47,6 +47,10 @@ class BatchQuestions : public Questions {
     virtual void confirmPat5(CompanionDialogModel& dialog) = 0;
     // Shows the title-file dialog of a weaving file and returns when it hides.
     virtual void confirmPTL(CompanionDialogModel& dialog) = 0;
+    // True once the user ended the batch from a question (which then got its
+    // cancelling answer): the entry asked about is not converted and stays in
+    // the list, and the batch ends at once.
+    virtual bool batchStopped() const { return false; }
 };
 
 }  // namespace korvane
