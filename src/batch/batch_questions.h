@@ -21,6 +21,7 @@ struct FileDialogRequest {
     std::string filter;
     std::string defaultExt;
     std::string fileName;
+    std::string directory;  // where the dialog opens without a file name; "" the last one used
     bool multiSelect = false;
 };
 

@@ -270,12 +270,15 @@ EntryOutcome convertEntry(Conversion& c, const JobEntry& entry) {
     const std::optional<bool> read = readInput(c, draft, input, ext);
     if (c.questions.batchStopped()) return EntryOutcome::Stopped;
     if (!read) {  // companion dialog cancelled
-        c.reason = "Cancelled";
+        c.reason = "cancelled by the user";
         return EntryOutcome::Skipped;
     }
     if (!*read) {
+        if (draft.errorNumber == kErrCanceled) {
+            c.reason = "cancelled by the user";
+            return EntryOutcome::Skipped;
+        }
         c.reason = draft.errorString;
-        if (draft.errorNumber == kErrCanceled) return EntryOutcome::Skipped;
         MessageBox box;
         box.text = draft.errorString + "\rSkipping file";
         box.title = "Error loading " + fileName;
@@ -292,7 +295,7 @@ EntryOutcome convertEntry(Conversion& c, const JobEntry& entry) {
     if (c.questions.batchStopped()) return EntryOutcome::Stopped;
     if (c.blocked) return EntryOutcome::Blocked;
     if (written) {
-        if (c.refused) c.reason = "Not every output file was written";
+        if (c.refused) c.reason = "not every output file was written";
         return c.refused ? EntryOutcome::Refused : EntryOutcome::Converted;
     }
 
