@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTimer>
 
 #include "batch/batch_summary.h"
@@ -92,6 +93,13 @@ void frmKRVXMain::showBatchOutcome(const BatchResult& result) {
     if (!report_) {
         report_ = new BatchReportDialog(this);
         report_->setAttribute(Qt::WA_DeleteOnClose);
+        // Below the window when the screen has room there, so that the list
+        // it speaks of stays in view.
+        const QRect frame = frameGeometry();
+        const QPoint below(frame.left(), frame.bottom() + 1);
+        if (const QScreen* shown = screen();
+            shown && shown->availableGeometry().contains(QRect(below, report_->size())))
+            report_->move(below);
     }
     report_->setReport(summary, lines);
     report_->show();
