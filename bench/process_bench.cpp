@@ -11,7 +11,8 @@
 // REPETITIONS (default 21) runs of each pair; FILTER keeps the rows whose
 // file or command contains it; the drafts are written to DIR and kept there
 // when it is given (to profile a command on them), else to a folder removed
-// at the end.
+// at the end. KORVANE_BENCH_CONVERT names another korvane-convert to time
+// (an earlier build, to compare).
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -319,6 +320,8 @@ int main(int argc, char** argv) {
                      argc > 3};
     fs::create_directories(dir.path / "out");
     const std::vector<Input> inputs = makeInputs(dir.path);
+    const char* other = std::getenv("KORVANE_BENCH_CONVERT");
+    const std::string convert = other && *other ? other : KORVANE_CONVERT;
 
     std::printf("%d runs of each, times in ms: minimum, median; ratio of minimum, of median\n",
                 repetitions);
@@ -330,7 +333,7 @@ int main(int argc, char** argv) {
         for (const std::string& command : input.commands) {
             const std::string what = input.label + " " + command;
             if (!filter.empty() && what.find(filter) == std::string::npos) continue;
-            std::vector<std::string> args = {KORVANE_CONVERT, "-q"};
+            std::vector<std::string> args = {convert, "-q"};
             for (const std::string& o : input.options) args.push_back(o);
             for (const std::string& w : split(command)) args.push_back(w);
             if (command.rfind("--to", 0) == 0) {

@@ -1,6 +1,7 @@
 #include "platform/ini_view.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <stdexcept>
 
@@ -17,6 +18,8 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // A first guess at the keys of a file from its size: a line of a numbered
 // list takes some ten bytes or more.
 constexpr size_t kBytesPerKeyGuess = 12;
+// The digits of a plain number as a key name.
+constexpr size_t kMaxPlainDigits = 9;
 
 }  // namespace
 
@@ -84,23 +87,32 @@ void IniView::parse() {
             // "[" without "]": a key.
         }
         if (!current) continue;
-        const void* equals = std::memchr(all + b, '=', textEnd - b);
-        size_t nameEnd =
-            equals ? static_cast<size_t>(static_cast<const char*>(equals) - all) : textEnd;
-        while (nameEnd > b && isBlank(all[nameEnd - 1])) --nameEnd;
-        if (nameEnd == b) continue;  // no name
+        const Key key{static_cast<uint32_t>(lineBegin), 0};
         if (current->numbered) {
+            // Most keys of a large file are plain numbers: read as the name
+            // is scanned.
+            size_t d = b;
             uint32_t number = 0;
-            if (plainNumber(std::string_view(all + b, nameEnd - b), number) &&
-                (current->keyEnd == current->keyBegin || number > lastNumber)) {
+            while (d < textEnd && d - b < kMaxPlainDigits && all[d] >= '0' && all[d] <= '9')
+                number = number * 10 + static_cast<uint32_t>(all[d++] - '0');
+            size_t after = d;
+            while (after < textEnd && isBlank(all[after])) ++after;
+            const bool plain =
+                d > b && (after == textEnd || all[after] == '=') && (all[b] != '0' || d - b == 1);
+            if (plain && (current->keyEnd == current->keyBegin || number > lastNumber)) {
                 lastNumber = number;
-                keys_.push_back(static_cast<uint32_t>(lineBegin));
+                keys_.push_back(Key{key.line, number});
                 ++current->keyEnd;
                 continue;
             }
-            current->numbered = false;
         }
-        keys_.push_back(static_cast<uint32_t>(lineBegin));
+        // The name is short: a loop finds its end sooner than memchr.
+        size_t nameEnd = b;
+        while (nameEnd < textEnd && all[nameEnd] != '=') ++nameEnd;
+        while (nameEnd > b && isBlank(all[nameEnd - 1])) --nameEnd;
+        if (nameEnd == b) continue;  // no name
+        current->numbered = false;
+        keys_.push_back(key);
         ++current->keyEnd;
     }
     if (current) endSection(*current);
@@ -112,11 +124,11 @@ void IniView::endSection(Section& section) {
     if (section.numbered) return;
     const auto first = keys_.begin() + section.keyBegin;
     const auto last = keys_.begin() + section.keyEnd;
-    std::stable_sort(first, last, [&](uint32_t a, uint32_t b) {
-        return compareNoCase(nameAt(a), nameAt(b)) < 0;
+    std::stable_sort(first, last, [&](const Key& a, const Key& b) {
+        return compareNoCase(nameAt(a.line), nameAt(b.line)) < 0;
     });
-    const auto kept = std::unique(first, last, [&](uint32_t a, uint32_t b) {
-        return compareNoCase(nameAt(a), nameAt(b)) == 0;
+    const auto kept = std::unique(first, last, [&](const Key& a, const Key& b) {
+        return compareNoCase(nameAt(a.line), nameAt(b.line)) == 0;
     });
     section.keyEnd = static_cast<uint32_t>(kept - keys_.begin());
 }
@@ -135,36 +147,38 @@ std::string_view IniView::nameAt(uint32_t offset) const {
     return trim(line.substr(0, line.find('=')));
 }
 
-// The number a key of a numbered list is named by.
-uint32_t IniView::numberAt(uint32_t offset) const {
-    size_t at = offset;
-    while (at < text_.size() && isBlank(text_[at])) ++at;
-    return leadingDigits(text_, at);
-}
-
 // The offset of the key's line, or -1.
 int64_t IniView::findKey(const Section& s, std::string_view key) const {
     const auto first = keys_.begin() + s.keyBegin;
     const auto last = keys_.begin() + s.keyEnd;
     if (!s.numbered) {
-        const auto at = std::lower_bound(first, last, key, [&](uint32_t line, std::string_view k) {
-            return compareNoCase(nameAt(line), k) < 0;
-        });
-        if (at == last || compareNoCase(nameAt(*at), key) != 0) return -1;
-        return *at;
+        const auto at =
+            std::lower_bound(first, last, key, [&](const Key& line, std::string_view k) {
+                return compareNoCase(nameAt(line.line), k) < 0;
+            });
+        if (at == last || compareNoCase(nameAt(at->line), key) != 0) return -1;
+        return at->line;
     }
     uint32_t number = 0;
-    if (first == last || !plainNumber(key, number)) return -1;
+    if (!plainNumber(key, number)) return -1;
+    return findNumber(s, number);
+}
+
+// The offset of the line of a key of a numbered list, or -1.
+int64_t IniView::findNumber(const Section& s, uint32_t number) const {
+    const auto first = keys_.begin() + s.keyBegin;
+    const auto last = keys_.begin() + s.keyEnd;
+    if (first == last) return -1;
     // Keys are mostly asked for in the order of the file.
     uint32_t index = s.next;
-    if (index >= s.keyEnd - s.keyBegin || numberAt(first[index]) != number) {
+    if (index >= s.keyEnd - s.keyBegin || first[index].number != number) {
         const auto at = std::lower_bound(
-            first, last, number, [&](uint32_t line, uint32_t n) { return numberAt(line) < n; });
-        if (at == last || numberAt(*at) != number) return -1;
+            first, last, number, [](const Key& line, uint32_t n) { return line.number < n; });
+        if (at == last || at->number != number) return -1;
         index = static_cast<uint32_t>(at - first);
     }
     s.next = index + 1;
-    return first[index];
+    return first[index].line;
 }
 
 IniView::SectionRef IniView::findSection(std::string_view section) const {
@@ -181,12 +195,32 @@ std::string_view IniView::get(std::string_view section, std::string_view key) co
 std::string_view IniView::get(SectionRef section, std::string_view key) const {
     key = trim(key);
     if (section.index < 0 || key.empty()) return {};
-    const int64_t offset = findKey(sections_[static_cast<size_t>(section.index)], key);
+    return valueAt(findKey(sections_[static_cast<size_t>(section.index)], key));
+}
+
+std::string_view IniView::get(SectionRef section, int64_t number) const {
+    // Names of up to 9 digits: the largest plain number.
+    constexpr int64_t kLargestPlain = 999999999;
+    if (section.index < 0) return {};
+    const Section& s = sections_[static_cast<size_t>(section.index)];
+    if (number < 0 || number > kLargestPlain || !s.numbered) {
+        char text[24];
+        const char* end = std::to_chars(text, text + sizeof text, number).ptr;
+        return get(section, std::string_view(text, static_cast<size_t>(end - text)));
+    }
+    return valueAt(findNumber(s, static_cast<uint32_t>(number)));
+}
+
+// The value of the key line at offset as the profile reader gives it;
+// empty for -1.
+std::string_view IniView::valueAt(int64_t offset) const {
     if (offset < 0) return {};
-    const std::string_view line = lineAt(static_cast<uint32_t>(offset));
-    const size_t equals = line.find('=');
-    if (equals == std::string_view::npos) return {};
-    std::string_view v = trim(line.substr(equals + 1));
+    // The name is short: a loop finds the "=" sooner than memchr.
+    const char end = lfEnds_ ? '\n' : '\r';
+    auto at = static_cast<size_t>(offset);
+    while (at < text_.size() && text_[at] != '=' && text_[at] != end) ++at;
+    if (at == text_.size() || text_[at] != '=') return {};
+    std::string_view v = trim(lineAt(static_cast<uint32_t>(at)).substr(1));
     if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
         v = v.substr(1, v.size() - 2);
     return untilNul(v).substr(0, IniDocument::kMaxValueLength);

@@ -43,11 +43,19 @@ class IniView {
     std::string_view get(std::string_view section, std::string_view key) const;
     SectionRef findSection(std::string_view section) const;
     std::string_view get(SectionRef section, std::string_view key) const;
+    // The same for the key named by number in plain decimal.
+    std::string_view get(SectionRef section, int64_t number) const;
 
   private:
+    // A key line: where it begins, and the number it is named by in a
+    // numbered list.
+    struct Key {
+        uint32_t line = 0;
+        uint32_t number = 0;
+    };
     // A section that keys can be found in (the first of its name): its keys
-    // are keys_[keyBegin, keyEnd), offsets of their lines, in file order
-    // while numbered, else sorted by name with the first line of each name.
+    // are keys_[keyBegin, keyEnd), in file order while numbered, else sorted
+    // by name with the first line of each name.
     struct Section {
         uint32_t keyBegin = 0;
         uint32_t keyEnd = 0;
@@ -65,13 +73,14 @@ class IniView {
     void endSection(Section& section);
     std::string_view lineAt(uint32_t offset) const;
     std::string_view nameAt(uint32_t offset) const;
-    uint32_t numberAt(uint32_t offset) const;
     int64_t findKey(const Section& section, std::string_view key) const;
+    int64_t findNumber(const Section& section, uint32_t number) const;
+    std::string_view valueAt(int64_t offset) const;
 
     std::unique_ptr<char[]> bytes_;
     std::string_view text_;
     bool lfEnds_ = true;  // lines end at LF (else at CR)
-    std::vector<uint32_t> keys_;
+    std::vector<Key> keys_;
     std::vector<Section> sections_;
     std::map<std::string, uint32_t, NameLess> sectionIndex_;  // first sections by name
 };

@@ -35,6 +35,10 @@ void expectSameValues(const std::string& file, const std::vector<std::string>& s
             EXPECT_EQ(view.get(s, k), document.get(s, k)) << "[" << s << "] " << k << "\n" << file;
             EXPECT_EQ(view.get(ref, k), document.get(s, k)) << "[" << s << "] " << k;
         }
+        // Keys asked for by number.
+        for (int64_t n = -1; n <= static_cast<int64_t>(keys.size()); ++n)
+            EXPECT_EQ(view.get(ref, n), document.get(s, std::to_string(n)))
+                << "[" << s << "] " << n;
     }
 }
 

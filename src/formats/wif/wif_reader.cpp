@@ -86,9 +86,7 @@ class WifValues {
     }
     IniView::SectionRef section(std::string_view name) const { return document_.findSection(name); }
     std::string_view get(IniView::SectionRef section, int32_t key) const {
-        char text[16];
-        const auto end = std::to_chars(text, text + sizeof text, key).ptr;
-        return document_.get(section, std::string_view(text, static_cast<size_t>(end - text)));
+        return document_.get(section, int64_t{key});
     }
     bool flag(std::string_view key) const { return IsWifTrue(get("CONTENTS", key)); }
 
