@@ -16,6 +16,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -232,9 +233,16 @@ std::vector<Input> makeInputs(const fs::path& dir) {
     return inputs;
 }
 
-// Runs argv with its output thrown away; the wall time in milliseconds, or
-// a negative number when it could not be started.
-double runOnce(const std::vector<std::string>& args) {
+// The times of one run in milliseconds: from start to end, and of the
+// processor (user and system) that the process used.
+struct Run {
+    double wall = -1;
+    double cpu = -1;
+};
+
+// Runs argv with its output thrown away; negative times when it could not
+// be started.
+Run runOnce(const std::vector<std::string>& args) {
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -247,12 +255,15 @@ double runOnce(const std::vector<std::string>& args) {
     pid_t pid = 0;
     const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return -1;
+    if (rc != 0) return {};
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0)
-        if (errno != EINTR) return -1;
+    struct rusage usage {};
+    while (wait4(pid, &status, 0, &usage) < 0)
+        if (errno != EINTR) return {};
     const auto stop = std::chrono::steady_clock::now();
-    return std::chrono::duration<double, std::milli>(stop - start).count();
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return {std::chrono::duration<double, std::milli>(stop - start).count(),
+            ms(usage.ru_utime) + ms(usage.ru_stime)};
 }
 
 struct Stats {
@@ -265,29 +276,42 @@ Stats stats(std::vector<double> times) {
     return {times.front(), times[times.size() / 2]};
 }
 
+// Wall and processor times of many runs.
+struct Times {
+    std::vector<double> wall, cpu;
+    void add(const Run& r) {
+        wall.push_back(r.wall);
+        cpu.push_back(r.cpu);
+    }
+};
+
 // Runs a and b alternately, `repetitions` times each, after one warm-up run
 // of each.
-std::pair<Stats, Stats> sideBySide(const std::vector<std::string>& a,
+std::pair<Times, Times> sideBySide(const std::vector<std::string>& a,
                                    const std::vector<std::string>& b, int repetitions) {
     runOnce(a);
     runOnce(b);
-    std::vector<double> ta, tb;
+    Times ta, tb;
     for (int i = 0; i < repetitions; ++i) {
         if (i % 2 == 0) {
-            ta.push_back(runOnce(a));
-            tb.push_back(runOnce(b));
+            ta.add(runOnce(a));
+            tb.add(runOnce(b));
         } else {
-            tb.push_back(runOnce(b));
-            ta.push_back(runOnce(a));
+            tb.add(runOnce(b));
+            ta.add(runOnce(a));
         }
     }
-    return {stats(ta), stats(tb)};
+    return {ta, tb};
 }
 
-void printRow(const std::string& what, const std::string& yardstick, Stats y, Stats t) {
-    std::printf("%-44s %-8s %7.2f %7.2f   %7.2f %7.2f   %5.2f %5.2f\n", what.c_str(),
-                yardstick.c_str(), y.min, y.median, t.min, t.median, t.min / y.min,
-                t.median / y.median);
+void printRow(const std::string& what, const std::string& yardstick, const Times& y,
+              const Times& t) {
+    const Stats yw = stats(y.wall), tw = stats(t.wall), yc = stats(y.cpu), tc = stats(t.cpu);
+    std::printf(
+        "%-40s %-8s %6.1f %6.1f %6.1f %6.1f %5.2f %5.2f | %6.1f %6.1f %6.1f %6.1f %5.2f %5.2f\n",
+        what.c_str(), yardstick.c_str(), yw.min, yw.median, tw.min, tw.median, tw.min / yw.min,
+        tw.median / yw.median, yc.min, yc.median, tc.min, tc.median,
+        tc.min / std::max(yc.min, 0.001), tc.median / std::max(yc.median, 0.001));
     std::fflush(stdout);
 }
 
@@ -323,10 +347,13 @@ int main(int argc, char** argv) {
     const char* other = std::getenv("KORVANE_BENCH_CONVERT");
     const std::string convert = other && *other ? other : KORVANE_CONVERT;
 
-    std::printf("%d runs of each, times in ms: minimum, median; ratio of minimum, of median\n",
-                repetitions);
-    std::printf("%-44s %-8s %15s   %15s   %11s\n", "command", "against", "yardstick", "command",
-                "ratio");
+    std::printf(
+        "%d runs of each, in ms: minimum and median of the yardstick, of the command, and\n"
+        "their ratios; first the time from start to end, then the processor time used\n",
+        repetitions);
+    std::printf("%-40s %-8s %-41s | %s\n", "command", "against",
+                "wall: yard min med, cmd min med, ratio",
+                "processor: yard min med, cmd min med, ratio");
     for (const Input& input : inputs) {
         const std::string file = input.file.string();
         const std::vector<std::string> wc = {"wc", "-l", file};
