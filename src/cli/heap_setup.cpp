@@ -32,7 +32,7 @@ void PrepareHeap() {
     // to come are taken from.
     void* block = std::malloc(1 << 20);
     if (!block) return;
-    const auto start = (reinterpret_cast<uintptr_t>(block) + kHugePage - 1) & ~(kHugePage - 1);
+    const auto start = reinterpret_cast<uintptr_t>(block) & ~(kHugePage - 1);
     const auto end = reinterpret_cast<uintptr_t>(::sbrk(0)) & ~(kHugePage - 1);
     // Only advice: without huge pages the heap works as before.
     if (end > start) ::madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
