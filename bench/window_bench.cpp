@@ -49,6 +49,9 @@ int main(int argc, char* argv[]) {
     using korvane::ui::PreviewPane;
     frmKRVXMain window(std::make_unique<korvane::MemorySettingsStore>());
     window.show();
+    // What a desktop does for a window that starts: give it the focus (a
+    // bare X server without a window manager gives none).
+    window.activateWindow();
     const QStringList files = QApplication::arguments().mid(1);
     int status = 1;
     PreviewPane* pane = window.previewPane();
