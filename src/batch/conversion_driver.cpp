@@ -11,6 +11,7 @@
 #include "model/draft.h"
 #include "model/error_codes.h"
 #include "platform/dir_search.h"
+#include "platform/folder_listing.h"
 #include "platform/path_helpers.h"
 
 namespace korvane {
@@ -240,6 +241,8 @@ BatchResult ConvertFiles(JobList& list, Host& host, BatchQuestions& questions,
     if (list.batchRunning()) return endBatch(result, BatchEnd::AlreadyRunning, observer);
     RunningScope running(list);
     QuestionsScope scope(host, questions);
+    // Each output folder is read once for the batch, not once per file.
+    FolderListingScope listings;
     Conversion c{list, host, questions, observer, nullptr, false, {}};
     BatchEnd end = BatchEnd::Finished;
     while (!list.empty()) {

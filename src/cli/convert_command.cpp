@@ -18,6 +18,7 @@
 #include "formats/write_losses.h"
 #include "model/error_codes.h"
 #include "platform/dir_search.h"
+#include "platform/folder_listing.h"
 #include "platform/path_helpers.h"
 
 namespace korvane {
@@ -165,6 +166,8 @@ TaskResult ConvertInput(const CliInput& input, const OutputPlan& plan, const Cli
 
 int ConvertCommand(const CliRequest& request, std::ostream& out, std::ostream& err,
                    bool showProgress) {
+    // Each folder is read once for the run: companions, existing outputs.
+    FolderListingScope listings;
     Options options;
     ApplyCliSettings(options, request.settings);
     const std::vector<CliInput> inputs =
