@@ -24,6 +24,7 @@
 #include "ui/icons.h"
 #include "ui/main_window/job_list_model.h"
 #include "ui/main_window/main_window_status.h"
+#include "ui/main_window/refresh_throttle.h"
 #include "ui/message_box.h"
 #include "ui/qt_settings_store.h"
 
@@ -346,6 +347,10 @@ void frmKRVXMain::createStatusBar() {
     statusBar()->addWidget(statusLabel_, 1);
     statusBar()->addPermanentWidget(progressLabel_);
     statusPanel_->setLabel(statusLabel_);
+    // During a batch the panels and the window's events are refreshed five
+    // times a second, not for every file.
+    refreshThrottle_ = new RefreshThrottle([this] { refreshBatchDisplay(); }, 200, this);
+    statusPanel_->setThrottle(refreshThrottle_);
 }
 
 QString frmKRVXMain::statusPanelText() const {

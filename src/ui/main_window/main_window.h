@@ -31,6 +31,7 @@ namespace korvane::ui {
 
 class JobListModel;
 class PreviewPane;
+class RefreshThrottle;
 
 // View modes as the settings store them.
 enum ViewMode : int { kViewIcons = 0, kViewSmallIcons = 1, kViewList = 2, kViewDetails = 3 };
@@ -122,6 +123,10 @@ class frmKRVXMain : public QMainWindow {
     void showPopup(const QPoint& pos);
     bool acceptsDrop(const QMimeData* mime) const;
     void batchEntryStarted(int number, int total);
+    // The "File N of M" panel's text, shown as the refresh throttle allows.
+    void setProgressText(const QString& text);
+    // Shows the status and progress panels and handles pending events.
+    void refreshBatchDisplay();
     void createPreviewAction();
     void createPreview(QWidget* list);
     // Asks the pane for the draft of previewTarget(); force reads it again.
@@ -146,6 +151,8 @@ class frmKRVXMain : public QMainWindow {
     QToolBar* tlbKRVXToolbar_ = nullptr;
     QLabel* statusLabel_ = nullptr;
     QLabel* progressLabel_ = nullptr;
+    QString progressText_;
+    RefreshThrottle* refreshThrottle_ = nullptr;
     QMenu* mnuPOpt_ = nullptr;
     QActionGroup* viewGroup_ = nullptr;
     QActionGroup* sortGroup_ = nullptr;

@@ -1,7 +1,8 @@
 // The batch in the window: the core converts on this thread while the
-// status line lets the window repaint and react; the list commands and a
-// second start are disabled until it ends, and Stop ends it after the
-// current file.
+// status line lets the window repaint and react, a few times a second (the
+// refresh throttle) so that small files are not spent repainting; the list
+// commands and a second start are disabled until it ends, and Stop ends it
+// after the current file.
 
 #include <QApplication>
 #include <QLabel>
@@ -15,11 +16,32 @@
 namespace korvane::ui {
 
 void frmKRVXMain::StatusPanel::show(const std::string& panelText) {
-    if (label_) {
-        label_->setText(FromPath(panelText));
-        label_->repaint();
+    text_ = FromPath(panelText);
+    painted_ = false;
+    if (throttle_) {
+        throttle_->changed();
+        return;
     }
+    paint();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void frmKRVXMain::StatusPanel::paint() {
+    if (painted_ || !label_) return;
+    painted_ = true;
+    label_->setText(text_);
+    label_->repaint();
+}
+
+void frmKRVXMain::refreshBatchDisplay() {
+    statusPanel_->paint();
+    if (progressLabel_->text() != progressText_) progressLabel_->setText(progressText_);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void frmKRVXMain::setProgressText(const QString& text) {
+    progressText_ = text;
+    refreshThrottle_->changed();
 }
 
 // Counts the entries for "File N of M" and passes Stop on to the driver.
@@ -40,7 +62,7 @@ class frmKRVXMain::Observer : public BatchObserver {
 };
 
 void frmKRVXMain::batchEntryStarted(int number, int total) {
-    progressLabel_->setText(tr("File %1 of %2").arg(number).arg(total));
+    setProgressText(tr("File %1 of %2").arg(number).arg(total));
 }
 
 void frmKRVXMain::ConvertFiles() {
@@ -51,14 +73,18 @@ void frmKRVXMain::ConvertFiles() {
     batchRunning_ = true;
     stopRequested_ = false;
     UpdateCommandState();
-    // The preview reads no file while the batch writes.
+    // The preview reads no file while the batch writes, and follows the
+    // list again once it is over.
     preview_->setPaused(true);
+    refreshThrottle_->setThrottled(true);
     Observer observer(*this);
     korvane::ConvertFiles(list_, host_, questions_, &observer);
+    refreshThrottle_->setThrottled(false);
     batchRunning_ = false;
     stopRequested_ = false;
     preview_->setPaused(false);
     updatePreview(true);
+    progressText_.clear();
     progressLabel_->clear();
     UpdateCommandState();
     if (closeAfterBatch_) {
@@ -70,7 +96,9 @@ void frmKRVXMain::ConvertFiles() {
 void frmKRVXMain::StopConversion() {
     if (!batchRunning_) return;
     stopRequested_ = true;
-    progressLabel_->setText(tr("Stopping after this file..."));
+    // Shown at once: it answers the user's click.
+    progressText_ = tr("Stopping after this file...");
+    progressLabel_->setText(progressText_);
     UpdateCommandState();
 }
 
