@@ -12,12 +12,15 @@ namespace korvane {
 
 namespace {
 
-// Draft pictures are flat cells between grid lines: the row above predicts
-// most rows exactly (the "up" filter leaves runs of zeros) and run-length
-// deflate at the fastest level packs those runs about as well as the slow
-// levels do, in a fraction of the time.
+// Draft pictures are flat cells between grid lines, or, for a draft larger
+// than the picture, a fine weave of colours. The row above predicts most rows
+// (the "up" filter, cheap to compute), and deflate at its fastest level packs
+// both kinds well: against libpng's defaults (every filter tried per row,
+// level 6) it takes a third to a quarter of the time for files two to four
+// times as large; run-length deflate is no faster here and packs the fine
+// weave far worse.
 constexpr int kFilters = PNG_FILTER_UP;
-constexpr int kStrategy = Z_RLE;
+constexpr int kStrategy = Z_DEFAULT_STRATEGY;
 constexpr int kLevel = 1;
 
 void appendBytes(png_structp png, png_bytep data, png_size_t length) {
