@@ -33,11 +33,11 @@
 #include "ui/dialogs/draft_select_dialog.h"
 #include "ui/dialogs/edit_description_dialog.h"
 #include "ui/dialogs/file_properties_dialog.h"
+#include "ui/dialogs/output_filename_dialog.h"
+#include "ui/dialogs/prefs_dialog.h"
 #include "ui/main_window/job_list_model.h"
 #include "ui/main_window/main_window.h"
 #include "ui/message_box.h"
-#include "ui/dialogs/output_filename_dialog.h"
-#include "ui/dialogs/prefs_dialog.h"
 #include "ui/qt_path.h"
 
 using namespace korvane;
