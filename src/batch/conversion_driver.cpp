@@ -13,6 +13,7 @@
 #include "model/draft.h"
 #include "model/error_codes.h"
 #include "platform/dir_search.h"
+#include "platform/folder_listing.h"
 #include "platform/path_helpers.h"
 
 namespace korvane {
@@ -325,6 +326,8 @@ BatchResult ConvertFiles(JobList& list, Host& host, BatchQuestions& questions,
     if (list.batchRunning()) return endBatch(result, BatchEnd::AlreadyRunning, observer);
     RunningScope running(list);
     QuestionsScope scope(host, questions);
+    // Each output folder is read once for the batch, not once per file.
+    FolderListingScope listings;
     // Every file the batch reads, planned before anything is written.
     OutputPlanner planner(true, true);
     for (const JobEntry& entry : list.entries()) planner.addInput(entry.fullPath);

@@ -116,8 +116,7 @@ void JobList::resort() {
     std::stable_sort(order.begin(), order.end(), [&keys, descending](size_t a, size_t b) {
         return descending ? keys[b] < keys[a] : keys[a] < keys[b];
     });
-    std::vector<JobEntry> sorted;
-    sorted.reserve(entries_.size());
+    std::deque<JobEntry> sorted;
     std::vector<int> newPositions(entries_.size());
     for (size_t i = 0; i < order.size(); ++i) {
         sorted.push_back(std::move(entries_[order[i]]));

@@ -3,6 +3,7 @@
 // format and destination, in the order in which the list shows them. The
 // window shows this model; the conversion driver takes entries from its top.
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -66,7 +67,7 @@ class JobList {
     // The entry at a 1-based position in displayed order.
     JobEntry& at(int position);
     const JobEntry& at(int position) const;
-    const std::vector<JobEntry>& entries() const { return entries_; }
+    const std::deque<JobEntry>& entries() const { return entries_; }
 
     // Adds an entry at the end (a later resort() puts it in its place).
     void append(JobEntry entry);
@@ -108,7 +109,9 @@ class JobList {
     void changed();
     void rowsChanged(int position);
 
-    std::vector<JobEntry> entries_;
+    // A batch takes its entries from the top: a deque lets them go without
+    // moving the rest.
+    std::deque<JobEntry> entries_;
     int sortColumn_ = kColumnFile;
     SortOrder sortOrder_ = SortOrder::Ascending;
     JobListListener* listener_ = nullptr;

@@ -12,6 +12,7 @@
 #include "batch/output_filename_model.h"
 #include "platform/dir_search.h"
 #include "platform/file_error.h"
+#include "platform/folder_listing.h"
 #include "platform/path_helpers.h"
 #include "platform/replace_check.h"
 
@@ -124,12 +125,12 @@ OutputReplacement::OutputReplacement(std::string path, bool otherCases,
 
 bool OutputReplacement::finish() {
     for (const std::string& other : otherCases_)
-        if (replaceBlocker(other) == 0) ::unlink(other.c_str());
+        if (replaceBlocker(other) == 0 && ::unlink(other.c_str()) == 0) noteFileRemoved(other);
     struct stat st {};
     const bool present = ::stat(path_.c_str(), &st) == 0 && S_ISREG(st.st_mode);
     const bool same = present && existed_ && st.st_dev == device_ && st.st_ino == inode_;
     if (present && !same) return true;  // a new file took the name
-    if (same) ::unlink(path_.c_str());
+    if (same && ::unlink(path_.c_str()) == 0) noteFileRemoved(path_);
     return false;
 }
 

@@ -18,6 +18,7 @@
 #include "formats/write_losses.h"
 #include "model/error_codes.h"
 #include "platform/dir_search.h"
+#include "platform/folder_listing.h"
 #include "platform/path_helpers.h"
 
 namespace korvane {
@@ -103,11 +104,21 @@ bool convertDraft(const std::string& path, const std::string& destination, int d
     return !questions.failed();
 }
 
-// The progress line on a terminal, wiped before every message.
+// The progress line on a terminal, wiped before every message. It shows
+// from the start: while the inputs are looked for and their outputs planned,
+// then the files converted.
 class Progress {
   public:
-    Progress(std::ostream& err, bool enabled, size_t total)
-        : err_(err), enabled_(enabled), total_(total) {}
+    Progress(std::ostream& err, bool enabled) : err_(err), enabled_(enabled) {}
+    // A step before the conversions, such as "looking for drafts".
+    void step(const std::string& text) {
+        if (!enabled_) return;
+        err_ << "\r\x1b[Kkorvane-convert: " << text << std::flush;
+    }
+    void start(size_t total) {
+        total_ = total;
+        show(0);
+    }
     void show(size_t finished) {
         if (!enabled_) return;
         finished_ = finished;
@@ -122,7 +133,7 @@ class Progress {
   private:
     std::ostream& err_;
     bool enabled_;
-    size_t total_;
+    size_t total_ = 0;
     size_t finished_ = 0;
 };
 
@@ -232,14 +243,19 @@ TaskResult ConvertInput(const CliInput& input, const OutputPlan& plan, const Cli
 
 int ConvertCommand(const CliRequest& request, std::ostream& out, std::ostream& err,
                    bool showProgress) {
+    // Each folder is read once for the run: companions, existing outputs.
+    FolderListingScope listings;
+    Progress progress(err, showProgress && !request.settings.quiet);
     Options options;
     ApplyCliSettings(options, request.settings);
+    progress.step("looking for drafts");
     const std::vector<CliInput> inputs =
         CollectInputs(request.files, request.recursive, request.withCompanions, options);
+    progress.step("planning the outputs of " + std::to_string(inputs.size()) + " files");
     const std::vector<OutputPlan> plans = PlanRun(inputs, request);
     unsigned threads = request.jobs;
     if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
-    Progress progress(err, showProgress && !request.settings.quiet, inputs.size());
+    progress.start(inputs.size());
     bool failed = false;
 
     RunOrdered(

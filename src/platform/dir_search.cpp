@@ -1,10 +1,10 @@
 #include "platform/dir_search.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 
+#include "platform/folder_listing.h"
 #include "platform/path_text.h"
 
 namespace korvane {
@@ -20,26 +20,22 @@ bool isRegular(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-// Stored names of the regular files of dir, sorted; hidden ones only when asked.
-std::vector<std::string> regularFiles(const std::string& dir, bool withHidden) {
-    std::vector<std::string> names;
-    const std::string d = dirOrCurrent(dir);
-    DIR* handle = ::opendir(d.c_str());
-    if (!handle) return names;
-    const std::string prefix = d.back() == '/' ? d : d + "/";
-    while (const dirent* entry = ::readdir(handle)) {
-        const std::string name = entry->d_name;
-        if (name.empty() || name == "." || name == "..") continue;
-        if (name[0] == '.' && !withHidden) continue;
-        if (isRegular(prefix + name)) names.push_back(name);
-    }
-    ::closedir(handle);
-    std::sort(names.begin(), names.end());
-    return names;
+bool isHidden(const std::string& name) {
+    return !name.empty() && name[0] == '.';
 }
 
-std::vector<std::string> ordinaryFiles(const std::string& dir) {
-    return regularFiles(dir, false);
+// The stored names of dir's regular files equal to name in any letter case,
+// sorted; hidden ones only when asked.
+std::vector<std::string> sameNameFiles(const std::string& dir, const std::string& name,
+                                       bool withHidden) {
+    std::vector<std::string> names;
+    // All spellings of a name share its first byte, so all are hidden or none.
+    if (isHidden(name) && !withHidden) return names;
+    withFolderListing(dir, [&](const FolderListing& listing) {
+        const auto found = listing.byUpperName.find(toUpperAscii(name));
+        if (found != listing.byUpperName.end()) names = found->second;
+    });
+    return names;
 }
 
 }  // namespace
@@ -65,34 +61,31 @@ bool isOrdinaryFile(const std::string& path) {
 }
 
 std::optional<std::string> findFileNoCase(const std::string& dir, const std::string& name) {
-    std::optional<std::string> found;
-    for (const std::string& stored : ordinaryFiles(dir)) {
-        if (stored == name) return stored;
-        if (!found && equalsNoCase(stored, name)) found = stored;
-    }
-    return found;
+    const std::vector<std::string> found = sameNameFiles(dir, name, false);
+    if (found.empty()) return std::nullopt;
+    if (std::find(found.begin(), found.end(), name) != found.end()) return name;
+    return found.front();
 }
 
 std::vector<std::string> filesNamedNoCase(const std::string& dir, const std::string& name) {
-    std::vector<std::string> found;
-    for (const std::string& stored : regularFiles(dir, true)) {
-        if (stored == name)
-            found.insert(found.begin(), stored);
-        else if (equalsNoCase(stored, name))
-            found.push_back(stored);
-    }
+    std::vector<std::string> found = sameNameFiles(dir, name, true);
+    const auto exact = std::find(found.begin(), found.end(), name);
+    if (exact != found.end()) std::rotate(found.begin(), exact, exact + 1);
     return found;
 }
 
 std::vector<std::string> listFilesWithExtension(const std::string& dir, const std::string& ext) {
     std::vector<std::string> result;
     const std::string wanted = "." + toUpperAscii(ext);
-    for (const std::string& stored : ordinaryFiles(dir)) {
-        const std::string upper = toUpperAscii(stored);
-        if (upper.size() > wanted.size() &&
-            upper.compare(upper.size() - wanted.size(), wanted.size(), wanted) == 0)
-            result.push_back(stored);
-    }
+    withFolderListing(dir, [&](const FolderListing& listing) {
+        for (const auto& [upper, names] : listing.byUpperName) {
+            if (isHidden(upper) || upper.size() <= wanted.size() ||
+                upper.compare(upper.size() - wanted.size(), wanted.size(), wanted) != 0)
+                continue;
+            result.insert(result.end(), names.begin(), names.end());
+        }
+    });
+    std::sort(result.begin(), result.end());
     return result;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/file_error.h"
+#include "platform/folder_listing.h"
 #include "platform/path_text.h"
 
 namespace korvane {
@@ -170,6 +171,7 @@ void OutputFile::commit() {
     temp.giveName();
     temp.closeFile();
     temp.renameOver();
+    noteFileWritten(target_);
 }
 
 }  // namespace korvane

@@ -1,6 +1,7 @@
 #include "ui/icons.h"
 
 #include <QFile>
+#include <QHash>
 #include <array>
 #include <utility>
 
@@ -65,7 +66,15 @@ QIcon CommandIcon(const QString& key) {
 QIcon FileTypeIcon(const QString& imageKey) {
     QString key = imageKey.toUpper();
     if (key == QLatin1String("WV")) key = QStringLiteral("WV1");
-    return ResourceIcon(QStringLiteral("filetypes"), key);
+    // The list asks for a row's picture each time it lays out or paints the
+    // row; one icon per type keeps its drawings instead of reading the SVG
+    // every time.
+    static QHash<QString, QIcon> loaded;
+    const auto found = loaded.constFind(key);
+    if (found != loaded.constEnd()) return *found;
+    const QIcon icon = ResourceIcon(QStringLiteral("filetypes"), key);
+    loaded.insert(key, icon);
+    return icon;
 }
 
 QIcon AppIcon() {

@@ -742,6 +742,37 @@ TEST(ConvertFiles, APatternlandSetLeavesNoOldMemberInAnotherLetterCase) {
     }
 }
 
+// The folder gains and loses files while the batch runs: the first entry
+// finds the existing output as the folder was, writes new members and deletes
+// an old one in another letter case; the second entry, whose outputs differ
+// only in letter case, is refused as what the batch already wrote, and the
+// folder holds exactly the first entry's set.
+TEST(ConvertFiles, OutputsWrittenAndDeletedEarlierInTheBatchAreFoundAsTheyNowStand) {
+    if (!writesPatternland()) GTEST_SKIP() << "Patternland writers not in this build";
+    Batch b;
+    b.host.options.DefOutFormat = kFormatPatternland;
+    std::filesystem::create_directories(b.in.file("a"));
+    std::filesystem::create_directories(b.in.file("b"));
+    writeTwill(b.in.file("a/lace.wv"));
+    writeTwill(b.in.file("b/LACE.wv"), false);
+    b.add("a/lace.wv");
+    b.add("b/LACE.wv");
+    ASSERT_EQ(b.entries(), (Names{"lace.wv", "LACE.wv"}));
+    writeFile(b.out.file("lace.PWA"), "old");
+    writeFile(b.out.file("LACE.pwa"), "old");
+    b.q.boxAnswers.assign(4, MsgResult::Yes);
+    b.run();
+
+    Names asked;
+    for (const MessageBox& box : b.q.boxes)
+        asked.push_back(box.text.substr(0, box.text.find('\r')));
+    EXPECT_EQ(asked, (Names{b.out.file("lace.PWA"),
+                            b.out.file("LACE.PWA") + " was already written from " +
+                                b.in.file("a/lace.wv") + " in this batch: it is not replaced."}));
+    EXPECT_EQ(filesIn(b.out.path()), (Names{"lace.PCL", "lace.PWA", "lace.PWE"}));
+    EXPECT_EQ(b.entries(), (Names{"LACE.wv"}));
+}
+
 // Written beside the set it was read from, a Patternland set deletes none of
 // the files it was read from, whatever their letter case.
 // A set written where it was read from would replace its own files (in any

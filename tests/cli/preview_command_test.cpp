@@ -67,6 +67,23 @@ TEST(PngOutput, WrittenPictureReadsBackPixelForPixel) {
     EXPECT_EQ(back.width, 7);
     EXPECT_EQ(back.height, 3);
     EXPECT_EQ(back.pixels, image.pixels);
+
+    // A large picture of grid lines over noise: many compressed chunks, rows
+    // that repeat the one above and rows that do not.
+    RgbImage large(1501, 999, Rgb{255, 255, 255});
+    uint32_t seed = 12345;
+    for (int y = 0; y < large.height; ++y)
+        for (int x = 0; x < large.width; ++x) {
+            seed = seed * 1103515245u + 12345u;
+            if (y % 8 == 0 || x % 8 == 0)
+                large.set(x, y, Rgb{80, 80, 80});
+            else if (y % 3 == 0)
+                large.set(x, y,
+                          Rgb{static_cast<uint8_t>(seed >> 24), static_cast<uint8_t>(seed >> 16),
+                              static_cast<uint8_t>(x)});
+        }
+    ASSERT_EQ(WritePng(large, dir.file("large.png")), "");
+    EXPECT_EQ(readPng(dir.file("large.png")).pixels, large.pixels);
 }
 
 TEST(PngOutput, FailedWriteSaysWhyAndLeavesNoFile) {

@@ -2,18 +2,24 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/dir_search.h"
 #include "platform/file_error.h"
+#include "platform/folder_listing.h"
 #include "platform/input_file.h"
 #include "platform/output_file.h"
 #include "support/test_support.h"
 
 using namespace korvane;
 using namespace korvane::test;
+
+using Names = std::vector<std::string>;
 
 TEST(FileErrors, ErrnoMapsToTheEightNumbers) {
     struct Case {
@@ -155,6 +161,29 @@ TEST(DirSearch, ExactNameWinsOverOtherCases) {
     writeFile(dir.file("lace.pcl"), "");
     EXPECT_EQ(findFileNoCase(dir.path(), "lace.pcl").value(), "lace.pcl");
     EXPECT_EQ(findFileNoCase(dir.path(), "Lace.Pcl").value(), "LACE.PCL");
+}
+
+// Within a scope a folder is read once: what the program writes and
+// deletes is seen, under any spelling of the folder's path; what others do
+// meanwhile is not. Outside a scope every look-up reads the folder.
+TEST(DirSearch, AScopeKeepsTheListingCurrentWithOwnWritesAndDeletions) {
+    TempDir dir;
+    writeFile(dir.file("lace.wif"), "");
+    {
+        FolderListingScope scope;
+        EXPECT_EQ(filesNamedNoCase(dir.path(), "LACE.WIF"), Names{"lace.wif"});
+        OutputFile out(dir.file("LACE.WIF"));
+        out.write("new");
+        out.commit();
+        EXPECT_EQ(filesNamedNoCase(dir.path() + "/.", "Lace.wif"), (Names{"LACE.WIF", "lace.wif"}));
+        EXPECT_EQ(filesNamedNoCase(dir.path(), "lace.wif"), (Names{"lace.wif", "LACE.WIF"}));
+        ASSERT_EQ(::unlink(dir.file("lace.wif").c_str()), 0);
+        noteFileRemoved(dir.file("lace.wif"));
+        EXPECT_EQ(findFileNoCase(dir.path() + "/", "lace.wif").value(), "LACE.WIF");
+        writeFile(dir.file("lace.WIF"), "");  // not by the batch's own output
+        EXPECT_EQ(listFilesWithExtension(dir.path(), "wif"), Names{"LACE.WIF"});
+    }
+    EXPECT_EQ(listFilesWithExtension(dir.path(), "wif"), (Names{"LACE.WIF", "lace.WIF"}));
 }
 
 TEST(OutputFile, AnyNameTheSystemAllowsCanBeATarget) {

@@ -98,7 +98,7 @@ void frmProp::accept() {
 
 bool ShowFileProperties(JobList& list, const Options& options, Questions& questions,
                         QWidget* parent) {
-    const std::vector<JobEntry>& entries = list.entries();
+    const auto& entries = list.entries();
     const auto first =
         std::find_if(entries.begin(), entries.end(), [](const JobEntry& e) { return e.selected; });
     if (first == entries.end()) return false;

@@ -25,6 +25,7 @@
 #include "ui/icons.h"
 #include "ui/main_window/job_list_model.h"
 #include "ui/main_window/main_window_status.h"
+#include "ui/main_window/refresh_throttle.h"
 #include "ui/message_box.h"
 #include "ui/qt_settings_store.h"
 
@@ -364,6 +365,10 @@ void frmKRVXMain::createStatusBar() {
             progressLabel_->clear();
         }
     });
+    // During a batch the panels and the window's events are refreshed five
+    // times a second, not for every file.
+    refreshThrottle_ = new RefreshThrottle([this] { refreshBatchDisplay(); }, 200, this);
+    statusPanel_->setThrottle(refreshThrottle_);
 }
 
 QString frmKRVXMain::statusPanelText() const {

@@ -33,6 +33,7 @@ class BatchReportDialog;
 class ElidedLabel;
 class JobListModel;
 class PreviewPane;
+class RefreshThrottle;
 
 // View modes as the settings store them.
 enum ViewMode : int { kViewIcons = 0, kViewSmallIcons = 1, kViewList = 2, kViewDetails = 3 };
@@ -133,6 +134,10 @@ class frmKRVXMain : public QMainWindow {
     // The second panel's "N converted, N skipped, N failed" (kept until the
     // list changes) and, when a file was skipped or failed, the report.
     void showBatchOutcome(const BatchResult& result);
+    // The "File N of M" panel's text, shown as the refresh throttle allows.
+    void setProgressText(const QString& text);
+    // Shows the status and progress panels and handles pending events.
+    void refreshBatchDisplay();
     void createPreviewAction();
     void createPaperActions();
     void createPreview(QWidget* list);
@@ -158,6 +163,8 @@ class frmKRVXMain : public QMainWindow {
     QToolBar* tlbKRVXToolbar_ = nullptr;
     ElidedLabel* statusLabel_ = nullptr;
     QLabel* progressLabel_ = nullptr;
+    QString progressText_;
+    RefreshThrottle* refreshThrottle_ = nullptr;
     QMenu* mnuPOpt_ = nullptr;
     QActionGroup* viewGroup_ = nullptr;
     QPointer<BatchReportDialog> report_;

@@ -1,9 +1,10 @@
 // The batch in the window: the core converts on this thread while the
-// status line lets the window repaint and react; the list commands and a
-// second start are disabled until it ends, and Stop ends it after the
-// current file, as does Stop Conversion in a question at once. Afterwards
-// the status bar says what the batch did, and a report lists the files
-// skipped or failed.
+// status line lets the window repaint and react, a few times a second (the
+// refresh throttle) so that small files are not spent repainting; the list
+// commands and a second start are disabled until it ends, and Stop ends it
+// after the current file, as does Stop Conversion in a question at once.
+// Afterwards the status bar says what the batch did, and a report lists the
+// files skipped or failed.
 
 #include <QApplication>
 #include <QLabel>
@@ -21,11 +22,32 @@
 namespace korvane::ui {
 
 void frmKRVXMain::StatusPanel::show(const std::string& panelText) {
-    if (label_) {
-        label_->setFullText(FromPath(panelText));
-        label_->repaint();
+    text_ = FromPath(panelText);
+    painted_ = false;
+    if (throttle_) {
+        throttle_->changed();
+        return;
     }
+    paint();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void frmKRVXMain::StatusPanel::paint() {
+    if (painted_ || !label_) return;
+    painted_ = true;
+    label_->setFullText(text_);
+    label_->repaint();
+}
+
+void frmKRVXMain::refreshBatchDisplay() {
+    statusPanel_->paint();
+    if (progressLabel_->text() != progressText_) progressLabel_->setText(progressText_);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void frmKRVXMain::setProgressText(const QString& text) {
+    progressText_ = text;
+    refreshThrottle_->changed();
 }
 
 // Counts the entries for "File N of M" and passes Stop on to the driver.
@@ -46,7 +68,7 @@ class frmKRVXMain::Observer : public BatchObserver {
 };
 
 void frmKRVXMain::batchEntryStarted(int number, int total) {
-    progressLabel_->setText(tr("File %1 of %2").arg(number).arg(total));
+    setProgressText(tr("File %1 of %2").arg(number).arg(total));
 }
 
 void frmKRVXMain::ConvertFiles() {
@@ -58,16 +80,20 @@ void frmKRVXMain::ConvertFiles() {
     stopRequested_ = false;
     summaryShown_ = false;
     UpdateCommandState();
-    // The preview reads no file while the batch writes.
+    // The preview reads no file while the batch writes, and follows the
+    // list again once it is over.
     preview_->setPaused(true);
+    refreshThrottle_->setThrottled(true);
     Observer observer(*this);
     questions_.beginBatch();
     const BatchResult result = korvane::ConvertFiles(list_, host_, questions_, &observer);
     questions_.endBatch();
+    refreshThrottle_->setThrottled(false);
     batchRunning_ = false;
     stopRequested_ = false;
     preview_->setPaused(false);
     updatePreview(true);
+    progressText_.clear();
     showBatchOutcome(result);
     UpdateCommandState();
     if (closeAfterBatch_) {
@@ -109,7 +135,9 @@ void frmKRVXMain::showBatchOutcome(const BatchResult& result) {
 void frmKRVXMain::StopConversion() {
     if (!batchRunning_) return;
     stopRequested_ = true;
-    progressLabel_->setText(tr("Stopping after this file..."));
+    // Shown at once: it answers the user's click.
+    progressText_ = tr("Stopping after this file...");
+    progressLabel_->setText(progressText_);
     UpdateCommandState();
 }
 

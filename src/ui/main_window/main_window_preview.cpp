@@ -57,7 +57,8 @@ QString frmKRVXMain::previewTarget() const {
 }
 
 void frmKRVXMain::updatePreview(bool force) {
-    if (!preview_) return;
+    // During a batch the pane reads nothing; it follows the list at the end.
+    if (!preview_ || batchRunning_) return;
     const QString target = previewTarget();
     if (!force && target == preview_->shownPath() && !target.isEmpty()) return;
     preview_->showFile(target, host_.options);

@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -32,11 +33,11 @@
 #include "ui/dialogs/draft_select_dialog.h"
 #include "ui/dialogs/edit_description_dialog.h"
 #include "ui/dialogs/file_properties_dialog.h"
+#include "ui/dialogs/output_filename_dialog.h"
+#include "ui/dialogs/prefs_dialog.h"
 #include "ui/main_window/job_list_model.h"
 #include "ui/main_window/main_window.h"
 #include "ui/message_box.h"
-#include "ui/dialogs/output_filename_dialog.h"
-#include "ui/dialogs/prefs_dialog.h"
 #include "ui/qt_path.h"
 
 using namespace korvane;
@@ -245,6 +246,30 @@ class WindowBatchTest : public QObject {
         QCOMPARE(QDir(out_->path()).entryList(QDir::Files).size(), 3);
         QCOMPARE(MessageBoxes::shown().size(), size_t{2});
         QCOMPARE(MessageBoxes::shown()[0].helpContext, 4003);
+    }
+
+    // The status bar is refreshed a few times a second during a batch, but a
+    // question always finds it showing the file it is about.
+    void aQuestionFindsTheStatusBarShowingItsFile() {
+        const QByteArray wv = fixture("wv_full.wv");
+        for (const char* name : {"a.wv", "b.wv", "c.wv", "d.wv"}) writeAll(inFile(name), wv);
+        writeAll(outFile("c.WV"), "old c");
+        frmKRVXMain w;
+        setUp(w, kFormatWV);
+        w.AddPaths({inFile("a.wv"), inFile("b.wv"), inFile("c.wv"), inFile("d.wv")});
+        QString status, progress;
+        whenModal<QMessageBox>([&](QMessageBox* box) {
+            status = w.statusPanelText();
+            progress = w.progressText();
+            box->button(QMessageBox::Yes)->click();
+        });
+        w.ConvertFiles();
+        QCOMPARE(status, QStringLiteral("Converting c.wv"));
+        QCOMPARE(progress, QStringLiteral("File 3 of 4"));
+        QVERIFY(w.jobList().empty());
+        QCOMPARE(readAll(outFile("c.WV")), wv);
+        QCOMPARE(w.statusPanelText(), QString());
+        QCOMPARE(w.progressText(), QStringLiteral("4 converted, 0 skipped, 0 failed"));
     }
 
     void failedWriteKeepsTheOldFileAndStopsWithItsEntryOnTop() {
