@@ -7,6 +7,7 @@
 #include "batch/companion_dialog_model.h"
 #include "batch/help_contexts.h"
 #include "batch/output_naming.h"
+#include "formats/draft_io.h"
 #include "formats/format_table.h"
 #include "model/draft.h"
 #include "model/error_codes.h"
@@ -202,6 +203,9 @@ EntryOutcome convertEntry(Conversion& c, const JobEntry& entry) {
         if (draft.errorNumber == kErrCanceled) return EntryOutcome::Skipped;
         MessageBox box;
         box.text = draft.errorString + "\rSkipping file";
+        // A WIF file of another program: the box names the option that reads it.
+        if (!c.host.wifReadCompatHint.empty() && ReadsForOtherPrograms(input, c.host.options))
+            box.text += "\r" + c.host.wifReadCompatHint;
         box.title = "Error loading " + fileName;
         box.icon = MsgIcon::Critical;
         box.helpContext = help::kConversionFailed;

@@ -14,8 +14,8 @@
 
 #include "formats/format_table.h"
 #include "ui/dialogs/folder_picker.h"
-#include "ui/help/help_viewer.h"
 #include "ui/dialogs/output_fields.h"
+#include "ui/help/help_viewer.h"
 #include "ui/qt_path.h"
 
 namespace korvane::ui {
@@ -45,6 +45,12 @@ QWidget* newPage(int number) {
 }
 
 }  // namespace
+
+QString WifReadCompatPlace() {
+    return frmPrefs::tr(
+        "Options \u25b8 Preferences \u25b8 WIF \u25b8 Read WIF files from other "
+        "programs");
+}
 
 frmPrefs::frmPrefs(Options& options, Questions& questions, QWidget* parent)
     : HelpDialog(parent), options_(options), questions_(questions) {
