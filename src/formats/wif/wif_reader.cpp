@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 
 #include "formats/format_guard.h"
@@ -477,16 +478,16 @@ uint8_t defaultColorOf(WV_File& d, const Reading& r, std::string_view section,
 
 }  // namespace
 
-bool LoadWif(WV_File& d, const std::string& strFName, bool compat) {
-    if (!FileExists(strFName)) {
-        d.setError(kErrGeneral, couldNotOpenMessage(strFName));
-        return false;
-    }
+namespace {
+
+// Reads the WIF document that load gives; name is the file's name for the
+// status line and messages.
+bool readWif(WV_File& d, const std::string& name, bool compat,
+             const std::function<IniDocument()>& load) {
     Host& host = d.host();
     return guardFormat(d, Direction::Reading, [&] {
-        const std::string name = GetFileName(strFName);
         host.ShowStatus("Reading Weaving Information (" + name + ")");
-        const IniDocument document = loadDocument(strFName);
+        const IniDocument document = load();
         const WifValues wif(document);
         Reading r{wif, compat, kDefaultEndColor, kDefaultPickColor, 0, 0, 0, 0, {}};
         d.losses.clear();
@@ -586,6 +587,20 @@ bool LoadWif(WV_File& d, const std::string& strFName, bool compat) {
         }
         host.ShowStatus("");
     });
+}
+
+}  // namespace
+
+bool LoadWif(WV_File& d, const std::string& strFName, bool compat) {
+    if (!FileExists(strFName)) {
+        d.setError(kErrGeneral, couldNotOpenMessage(strFName));
+        return false;
+    }
+    return readWif(d, GetFileName(strFName), compat, [&] { return loadDocument(strFName); });
+}
+
+bool LoadWifText(WV_File& d, std::string text, const std::string& name) {
+    return readWif(d, name, true, [&] { return IniDocument(std::move(text)); });
 }
 
 bool WV_File::loadWIF11(const std::string& strFName) {
