@@ -73,7 +73,7 @@ ZipEntry ReadZipEntry(const std::string& path, const std::string& name,
     if (!(stat.valid & ZIP_STAT_SIZE) || entry.size > limits.maxSize)
         return withSizes(failure(ZipEntryStatus::TooLarge));
     if (entry.size > limits.ratioFloor &&
-        (entry.packedSize == 0 || entry.size / entry.packedSize >= limits.maxRatio))
+        (entry.packedSize == 0 || entry.size / entry.packedSize > limits.maxRatio))
         return withSizes(failure(ZipEntryStatus::TooCompressed));
 
     EntryFile file(zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(index), 0));
