@@ -19,7 +19,7 @@ if(KORVANE_GUI)
   # The file-type pictures double as the icons of the file types.
   foreach(pair IN ITEMS "WV1:korvane-wv" "WIF:wif" "DES:fiberworks-des" "DTX:fiberworks-dtx"
                         "PWV:patternland-pwv" "PWA:patternland-pwa" "PWE:patternland-pwe"
-                        "WPO:weavepoint-wpo")
+                        "WPO:weavepoint-wpo" "PLM:pixeloom-plm" "TWA:tempoweave-twa")
     string(REPLACE ":" ";" pair "${pair}")
     list(GET pair 0 key)
     list(GET pair 1 type)

@@ -1,5 +1,5 @@
 // libFuzzer target for one reader, chosen at build time by KORVANE_FUZZ_EXT
-// (WV, WIF, WIFW, DES, PWV, PWA, PWE, PCL, PTL, DTX, WPO). The input is written to a file of
+// (WV, WIF, WIFW, DES, PWV, PWA, PWE, PCL, PTL, DTX, WPO, PLM, TWA). The input is written to a file of
 // that extension and read; a draft that reads is then written in every output
 // format to /dev/null, so hostile drafts exercise the writers too.
 
@@ -11,6 +11,8 @@
 #include <string>
 
 #include "formats/dtx/dtx_reader.h"
+#include "formats/plm/plm_reader.h"
+#include "formats/twa/twa_reader.h"
 #include "formats/wpo/wpo_reader.h"
 #include "model/draft.h"
 
@@ -48,6 +50,8 @@ bool read(WV_File& d, const std::string& path) {
     if (ext == "PTL") return d.loadPAT5("", "", "", path);
     if (ext == "DTX") return loadDTX(d, path);
     if (ext == "WPO") return loadWPO(d, path);
+    if (ext == "PLM") return loadPLM(d, path);
+    if (ext == "TWA") return loadTWA(d, path);
     return false;
 }
 

@@ -12,7 +12,7 @@ seconds=${1:-60}
 build=${KORVANE_FUZZ_BUILD:-build-fuzz}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(wv wif wifw des pwv pwa pwe pcl ptl dtx wpo)
+[ ${#targets[@]} -eq 0 ] && targets=(wv wif wifw des pwv pwa pwe pcl ptl dtx wpo plm twa)
 
 scripts/setup.sh clang libclang-rt-14-dev >&2
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DKORVANE_FUZZ=ON -DBUILD_TESTING=OFF \
@@ -26,6 +26,7 @@ for t in "${targets[@]}"; do
   mkdir -p "$seeds" "fuzz/corpus/$t"
   find tests/fixtures -maxdepth 1 -iname "*.$t" -exec cp {} "$seeds/" \;
   [ "$t" = wifw ] && find tests/fixtures -maxdepth 1 -iname "*.wif" -exec cp {} "$seeds/" \;
+  [ "$t" = plm ] && find tests/fixtures -maxdepth 1 -iname "*.wif" -exec cp {} "$seeds/" \;
   cp fuzz/corpus/"$t"/* "$seeds/" 2>/dev/null || true
   echo "== fuzz_$t for ${seconds}s" >&2
   if ! ASAN_OPTIONS=detect_leaks=1 "$build"/fuzz/fuzz_"$t" -max_total_time="$seconds" \

@@ -9,6 +9,7 @@
 #include "batch/help_contexts.h"
 #include "batch/output_naming.h"
 #include "batch/output_plan.h"
+#include "formats/draft_io.h"
 #include "formats/format_table.h"
 #include "model/draft.h"
 #include "model/error_codes.h"
@@ -282,6 +283,9 @@ EntryOutcome convertEntry(Conversion& c, const JobEntry& entry) {
         c.reason = draft.errorString;
         MessageBox box;
         box.text = draft.errorString + "\rSkipping file";
+        // A WIF file of another program: the box names the option that reads it.
+        if (!c.host.wifReadCompatHint.empty() && ReadsForOtherPrograms(input, c.host.options))
+            box.text += "\r" + c.host.wifReadCompatHint;
         box.title = "Error loading " + fileName;
         box.icon = MsgIcon::Critical;
         box.helpContext = help::kConversionFailed;

@@ -91,6 +91,7 @@ bool convertDraft(const std::string& path, const std::string& destination, int d
     CliBatchQuestions questions(settings, err, request.existing, request.withCompanions);
     questions.setCurrentFile(path);
     Host host(questions, nullptr);
+    host.wifReadCompatHint = "(--wif-read-compat reads it as WIF from another program)";
     configureBatch(host.options, request, destination);
     if (!AddFile(list, path, host.options, questions) || list.empty()) return !questions.failed();
     if (draft > 0)

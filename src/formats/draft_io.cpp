@@ -34,6 +34,22 @@ bool ReadDraft(WV_File& draft, const std::string& path, bool withCompanions) {
     return false;
 }
 
+bool ReadsWifStrictly(const std::string& path, const Options& options) {
+    if (options.WifReadCompat) return false;
+    const InputFormat* format = FindInputFormat(GetFileExt(path), options);
+    return format && format->kind == InputKind::WIF;
+}
+
+bool ReadsForOtherPrograms(const std::string& path, const Options& options) {
+    if (!ReadsWifStrictly(path, options)) return false;
+    SilentQuestions questions;
+    Host host(questions, nullptr);
+    host.options = options;
+    host.options.WifReadCompat = true;
+    WV_File draft(host);
+    return ReadDraft(draft, path);
+}
+
 bool WriteDraftFile(WV_File& draft, const std::string& ext, const std::string& path) {
     const FormatFile* file = FindOutputFile(ext);
     if (!file) {

@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "formats/dtx/dtx_reader.h"
+#include "formats/plm/plm_reader.h"
+#include "formats/twa/twa_reader.h"
 #include "formats/wif/wif_reader.h"
 #include "formats/wpo/wpo_reader.h"
 #include "model/draft.h"
@@ -44,6 +46,8 @@ const std::vector<InputFormat> kInputFormats = {
     {"DES", "DES", InputKind::DES, Companions::None, &readDES},
     {"DTX", "DTX", InputKind::DTX, Companions::None, &loadDTX},
     {"WPO", "WPO", InputKind::WPO, Companions::None, &loadWPO},
+    {"PLM", "PLM", InputKind::PLM, Companions::None, &loadPLM},
+    {"TWA", "TWA", InputKind::TWA, Companions::None, &loadTWA},
 };
 
 // Indexed by output format code.
@@ -60,10 +64,11 @@ const std::vector<FormatFile> kNoOutputFiles;
 }  // namespace
 
 const char* const kAddFileFilter =
-    "All Weaving Files|*.DES;*.PWA;*.PWE;*.PWV;*.WIF;*.WV;*.DTX;*.WPO|Fiberworks 3.x Files "
-    "(*.DES)|*.DES|Patternland 5.x Files (*.PWV;*.PWA;*.PWE)|*.PWV;*.PWA;*.PWE|Korvane 1.0 "
-    "Files (*.WV)|*.WV|WIF 1.1 Files (*.WIF)|*.WIF|Fiberworks PCW 4.x Files (*.DTX)|*.DTX|"
-    "WeavePoint Files (*.WPO)|*.WPO|All Files (*.*)|*.*";
+    "All Weaving Files|*.DES;*.PWA;*.PWE;*.PWV;*.WIF;*.WV;*.DTX;*.WPO;*.PLM;*.TWA|Fiberworks "
+    "3.x Files (*.DES)|*.DES|Patternland 5.x Files (*.PWV;*.PWA;*.PWE)|*.PWV;*.PWA;*.PWE|"
+    "Korvane 1.0 Files (*.WV)|*.WV|WIF 1.1 Files (*.WIF)|*.WIF|Fiberworks PCW 4.x Files "
+    "(*.DTX)|*.DTX|WeavePoint Files (*.WPO)|*.WPO|PixeLoom Files (*.PLM)|*.PLM|TempoWeave "
+    "Archives (*.TWA)|*.TWA|All Files (*.*)|*.*";
 const char* const kAddFileDefaultExt = "WV";
 
 std::string FormatName(int16_t code) {

@@ -47,7 +47,7 @@ std::vector<int16_t> ChoosableFormatCodes();
 
 // Input types. A type with companions is read with the files found beside it
 // (asked for first by the batch); the others are read from the path alone.
-enum class InputKind { WV, WIF, PWV, PWA, PWE, DES, DTX, WPO };
+enum class InputKind { WV, WIF, PWV, PWA, PWE, DES, DTX, WPO, PLM, TWA };
 enum class Companions { None, Pat5, Title };
 
 struct InputFormat {

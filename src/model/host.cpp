@@ -2,6 +2,11 @@
 
 namespace korvane {
 
+bool ReadsAlike(const Options& a, const Options& b) {
+    // Only the reading of WIF (and of .WIFW files at all) depends on an option.
+    return a.WifReadCompat == b.WifReadCompat;
+}
+
 MsgResult DefaultAnswer(MsgButtons buttons) {
     switch (buttons) {
         case MsgButtons::Ok:

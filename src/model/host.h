@@ -28,6 +28,10 @@ struct Options {
     bool WifWriteCompat = false;
 };
 
+// Whether two sets of options read every file alike (the options of
+// writing and of the questions aside).
+bool ReadsAlike(const Options& a, const Options& b);
+
 enum class MsgIcon { None, Information, Warning, Question, Critical };
 enum class MsgButtons { Ok, YesNo, YesNoCancel };
 enum class MsgResult { Ok, Yes, No, Cancel };
@@ -110,6 +114,10 @@ class Host {
     Host& operator=(const Host&) = delete;
 
     Options options;
+    // The line a box about a refused WIF file gains when the file reads as
+    // WIF from other programs: where the program turns WifReadCompat on (the
+    // window its menu, korvane-convert its flag). Empty: no line.
+    std::string wifReadCompatHint;
     // "Converting NAME" while the driver works on an entry.
     std::string StatusText;
 

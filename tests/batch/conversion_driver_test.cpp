@@ -144,6 +144,43 @@ TEST(ConvertFiles, AFailedReadIsSkippedAndTheBatchGoesOn) {
     EXPECT_EQ(b.host.StatusText, "");
 }
 
+// A WIF file the standard reader refuses but that reads as WIF from another
+// program: the box keeps its text and gains the program's line naming the
+// option. A file refused either way, or a program without the line, shows
+// the box as it was; with the option on the file converts.
+TEST(ConvertFiles, ARefusedWifThatReadsForOtherProgramsNamesTheOption) {
+    const std::string hint = "Turn on the option.";
+    for (const bool compat : {false, true}) {
+        Batch b;
+        b.host.options.WifReadCompat = compat;
+        b.host.wifReadCompatHint = hint;
+        writeFile(b.in.file("library.wif"), readFile(fixture("wif_draft_library.wif")));
+        writeFile(b.in.file("version2.wif"), "[WIF]\nVersion=2.0\n[CONTENTS]\nWeaving=1\n");
+        b.add("library.wif");
+        b.add("version2.wif");
+        b.run();
+        if (compat) {
+            EXPECT_EQ(filesIn(b.out.path()), Names{"library.WV"});
+            ASSERT_EQ(b.q.boxes.size(), 1u);
+            EXPECT_EQ(b.q.boxes[0].text,
+                      "[WIF] Version=2.0: Korvane reads WIF 1.x only\rSkipping file");
+            continue;
+        }
+        EXPECT_TRUE(filesIn(b.out.path()).empty());
+        ASSERT_EQ(b.q.boxes.size(), 2u);
+        EXPECT_EQ(b.q.boxes[0].text, "Incorrect WIF Version\rSkipping file\r" + hint);
+        EXPECT_EQ(b.q.boxes[0].title, "Error loading library.wif");
+        EXPECT_EQ(b.q.boxes[0].helpContext, 3003);
+        EXPECT_EQ(b.q.boxes[1].text, "Incorrect WIF Version\rSkipping file");
+    }
+    Batch silent;
+    writeFile(silent.in.file("library.wif"), readFile(fixture("wif_draft_library.wif")));
+    silent.add("library.wif");
+    silent.run();
+    ASSERT_EQ(silent.q.boxes.size(), 1u);
+    EXPECT_EQ(silent.q.boxes[0].text, "Incorrect WIF Version\rSkipping file");
+}
+
 TEST(ConvertFiles, AFailedWriteStopsTheBatchAndKeepsTheOldFile) {
     Batch b;
     for (const char* n : {"a.wv", "b.wv", "c.wv"}) {

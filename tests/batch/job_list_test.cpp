@@ -213,11 +213,13 @@ TEST(AddFiles, AddsTheSupportedFilesAndRefusesTheOthersInOrder) {
     EXPECT_EQ(r.title, "Add File");
     EXPECT_EQ(r.defaultExt, "WV");
     EXPECT_TRUE(r.multiSelect);
-    EXPECT_EQ(r.filter,
-              "All Weaving Files|*.DES;*.PWA;*.PWE;*.PWV;*.WIF;*.WV;*.DTX;*.WPO|Fiberworks 3.x "
-              "Files (*.DES)|*.DES|Patternland 5.x Files (*.PWV;*.PWA;*.PWE)|*.PWV;*.PWA;*.PWE|"
-              "Korvane 1.0 Files (*.WV)|*.WV|WIF 1.1 Files (*.WIF)|*.WIF|Fiberworks PCW 4.x Files "
-              "(*.DTX)|*.DTX|WeavePoint Files (*.WPO)|*.WPO|All Files (*.*)|*.*");
+    EXPECT_EQ(
+        r.filter,
+        "All Weaving Files|*.DES;*.PWA;*.PWE;*.PWV;*.WIF;*.WV;*.DTX;*.WPO;*.PLM;*.TWA|Fiberworks "
+        "3.x Files (*.DES)|*.DES|Patternland 5.x Files (*.PWV;*.PWA;*.PWE)|*.PWV;*.PWA;*.PWE|"
+        "Korvane 1.0 Files (*.WV)|*.WV|WIF 1.1 Files (*.WIF)|*.WIF|Fiberworks PCW 4.x Files "
+        "(*.DTX)|*.DTX|WeavePoint Files (*.WPO)|*.WPO|PixeLoom Files (*.PLM)|*.PLM|TempoWeave "
+        "Archives (*.TWA)|*.TWA|All Files (*.*)|*.*");
 
     ASSERT_EQ(q.boxes.size(), 2u);
     EXPECT_EQ(q.boxes[0].text, "LACE.PCL is not a supported file format.");

@@ -241,6 +241,23 @@ TEST(CliWif, PaletteMessagesAndFailuresOnStandardError) {
     EXPECT_FALSE(fileExists(dir.file("wide.WV")));
 }
 
+// A WIF file of another program refused by the standard reader: the message
+// names the flag that reads it; with the flag the file converts.
+TEST(CliWif, RefusedWifOfAnotherProgramNamesTheFlag) {
+    TempDir dir;
+    writeFile(dir.file("library.wif"), readFile(fixture("wif_draft_library.wif")));
+    std::string err;
+    EXPECT_EQ(convert("--to wv " + shellQuote(dir.file("library.wif")), nullptr, &err), 1);
+    EXPECT_EQ(err, dir.file("library.wif") +
+                       ": Incorrect WIF Version Skipping file (--wif-read-compat reads it as WIF "
+                       "from another program)\n");
+    EXPECT_EQ(
+        convert("--wif-read-compat --to wv " + shellQuote(dir.file("library.wif")), nullptr, &err),
+        0)
+        << err;
+    EXPECT_TRUE(fileExists(dir.file("library.WV")));
+}
+
 TEST(CliWif, WvToWifToWvKeepsWhatWifCarries) {
     TempDir first;
     TempDir second;

@@ -1,11 +1,12 @@
 // Path helpers and the format table.
 
+#include "platform/path_helpers.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "formats/format_table.h"
-#include "platform/path_helpers.h"
 #include "support/test_support.h"
 
 using namespace korvane;
@@ -84,8 +85,8 @@ TEST(FormatTable, NamesAndCodes) {
 
 TEST(FormatTable, InputExtensionsInAnyCase) {
     const std::pair<const char*, const char*> keys[] = {
-        {"wv", "WV1"},  {"WIF", "WIF"}, {"Pwv", "PWV"}, {"pwa", "PWA"},
-        {"PWE", "PWE"}, {"des", "DES"}, {"dtx", "DTX"}, {"Wpo", "WPO"},
+        {"wv", "WV1"},  {"WIF", "WIF"}, {"Pwv", "PWV"}, {"pwa", "PWA"}, {"PWE", "PWE"},
+        {"des", "DES"}, {"dtx", "DTX"}, {"Wpo", "WPO"}, {"plm", "PLM"}, {"Twa", "TWA"},
         {"PCL", ""},    {"PTL", ""},    {"TXT", ""},
     };
     for (const auto& [ext, key] : keys) {
@@ -93,7 +94,9 @@ TEST(FormatTable, InputExtensionsInAnyCase) {
         EXPECT_EQ(InputKindOfExtension(ext).has_value(), *key != '\0') << ext;
     }
     EXPECT_STREQ(kAddFileDefaultExt, "WV");
-    EXPECT_EQ(std::string(kAddFileFilter)
-                  .rfind("All Weaving Files|*.DES;*.PWA;*.PWE;*.PWV;*.WIF;*.WV;*.DTX;*.WPO|", 0),
-              0u);
+    EXPECT_EQ(
+        std::string(kAddFileFilter)
+            .rfind("All Weaving Files|*.DES;*.PWA;*.PWE;*.PWV;*.WIF;*.WV;*.DTX;*.WPO;*.PLM;*.TWA|",
+                   0),
+        0u);
 }

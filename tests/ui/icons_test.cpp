@@ -40,8 +40,8 @@ class IconsTest : public QObject {
             QVERIFY2(!CommandIcon(key).isNull(), key);
         }
         // The job list's keys, and the bare extensions of the output filename dialog.
-        const char* types[] = {"WV1", "PWV", "PWA", "PWE", "DES", "WIF", "DTX",
-                               "WPO", "WV",  "PCL", "PTL", "wif", "Des"};
+        const char* types[] = {"WV1", "PWV", "PWA", "PWE", "DES", "WIF", "DTX", "WPO",
+                               "PLM", "TWA", "WV",  "PCL", "PTL", "wif", "Des"};
         for (const char* key : types) {
             QVERIFY2(Draws(FileTypeIcon(key), 16), key);
             QVERIFY2(Draws(FileTypeIcon(key), 32), key);

@@ -15,7 +15,8 @@ namespace {
 constexpr int kMaxShafts = 32;
 constexpr double kMaxPosition = 256;
 
-// True when the text, after blanks, starts as a number does.
+}  // namespace
+
 bool startsWithNumber(std::string_view text) {
     size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
@@ -23,8 +24,6 @@ bool startsWithNumber(std::string_view text) {
     if (i < text.size() && text[i] == '.') ++i;
     return i < text.size() && text[i] >= '0' && text[i] <= '9';
 }
-
-}  // namespace
 
 std::string WifPlace::text() const {
     std::string t = "[" + std::string(section) + "] " + key;
@@ -127,13 +126,28 @@ double colorIndexOf(const WifPlace& place) {
 
 }  // namespace
 
-uint8_t compatColorIndex(WV_File& draft, const WifPlace& place, uint8_t defaultColor) {
-    const double index = colorIndexOf(place);
-    if (index >= kMaxPosition) {
+uint8_t compatMainColorIndex(WV_File& draft, const WifPlace& place, int tableColors,
+                             uint8_t defaultColor) {
+    const std::vector<std::string_view> items = listItems(place.value);
+    const std::string_view field = items.empty() ? std::string_view() : items[0];
+    if (!startsWithNumber(field)) failAt(place, "not a colour number");
+    const double number = RoundHalfEven(LeadingNumber(field));
+    if (number < 0) failAt(place, "colour numbers start at 1");
+    if (number == 0) {
+        lossAt(draft, place, "no colour 0, the default colour used");
+        return defaultColor;
+    }
+    if (tableColors > 0 && number > tableColors) {
+        lossAt(draft, place,
+               "past the " + std::to_string(tableColors) +
+                   " colours of the table, the default colour used");
+        return defaultColor;
+    }
+    if (number > kMaxPosition) {
         lossAt(draft, place, "colours above 256 dropped, the default colour used");
         return defaultColor;
     }
-    return static_cast<uint8_t>(index);
+    return static_cast<uint8_t>(number - 1);
 }
 
 uint8_t compatColorIndex(const WifPlace& place, int64_t number, WifLossTally& above256,

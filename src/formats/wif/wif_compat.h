@@ -54,6 +54,9 @@ bool IsWifFalse(std::string_view text);
 // failure when it is missing, not a number, negative or beyond 16 bits.
 int32_t compatCount(const WifPlace& place);
 
+// True when the text, after blanks, starts as a number does.
+bool startsWithNumber(std::string_view text);
+
 // The text without blanks (spaces and tabs) around it.
 std::string_view trimBlanks(std::string_view text);
 
@@ -65,12 +68,19 @@ std::vector<std::string_view> listItems(std::string_view text);
 // non-numbers add nothing. highest becomes at least the highest shaft kept.
 int32_t compatShaftMask(const WifPlace& place, int64_t number, WifLossTally& above32, int& highest);
 
-// A 1-based colour number as a 0-based colour index: a named failure for
-// no number or one below 1; above 256 the default colour, as a loss of its
-// own line (a single key) or noted in `above256` as key `number` (a list).
-uint8_t compatColorIndex(WV_File& draft, const WifPlace& place, uint8_t defaultColor);
+// A 1-based colour number of a list entry as a 0-based colour index: a named
+// failure for no number or one below 1; above 256 the default colour, noted
+// in `above256` as key `number`.
 uint8_t compatColorIndex(const WifPlace& place, int64_t number, WifLossTally& above256,
                          uint8_t defaultColor);
+
+// [WARP] Color or [WEFT] Color, the colour of every end or pick without an
+// entry: a named failure for no number or a negative one. Writers put 0 for
+// "no colour" or a number past their table: 0, a number above the file's
+// `tableColors` (0: the file has no table) or above 256 gives the default
+// colour, as a loss line of its own.
+uint8_t compatMainColorIndex(WV_File& draft, const WifPlace& place, int tableColors,
+                             uint8_t defaultColor);
 
 // A colour level on the scale low..high as 0..255, rounded, clamped.
 uint8_t scaleLevel(std::string_view field, double low, double high);

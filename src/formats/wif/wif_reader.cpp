@@ -25,12 +25,16 @@
 // without the tie-up; what the draft cannot hold (a second shaft on an end,
 // shafts above 32, treadles above 64) read as far as it goes and listed in
 // losses, one line a kind; every failure named by its section, key and value.
+// Other programs write 0 in a treadling list for "no treadle" (skipped, as a
+// 0 in a lift plan is), and a [WARP] or [WEFT] Color of 0 or past their
+// colour table (the default colour, as a loss).
 
 #include "formats/wif/wif_reader.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 
 #include "formats/format_guard.h"
@@ -175,8 +179,8 @@ void paletteMessage(WV_File& d, const std::string& text, MsgIcon icon) {
 
 // [COLOR PALETTE] and [COLOR TABLE]: colours on a scale of 0 to 63, 255 or
 // 65535 (only the difference of the two ends of Range counts); other scales
-// are not read.
-void readPalette(WV_File& d, const WifValues& wif, const std::string& upperName, bool compat) {
+// are not read. The number of colours read, 0 when the palette is not read.
+int16_t readPalette(WV_File& d, const WifValues& wif, const std::string& upperName, bool compat) {
     const std::string range(wif.get("COLOR PALETTE", "Range"));
     // Other programs: any scale low..high with high above low.
     const double compatLow = LeadingNumber(GetField(range, 1, ","));
@@ -194,7 +198,7 @@ void readPalette(WV_File& d, const WifValues& wif, const std::string& upperName,
             upperName + " contains a custom color palette in a format not supported by Korvane." +
                 "\rThe color Palette witll not be converted.",
             MsgIcon::Warning);
-        return;
+        return 0;
     }
     const std::string_view entries = wif.get("COLOR PALETTE", "Entries");
     int16_t colors = 0;
@@ -227,6 +231,7 @@ void readPalette(WV_File& d, const WifValues& wif, const std::string& upperName,
         color.green = scaledLevel(GetField(rgb, 2, ","), scale);
         color.blue = scaledLevel(GetField(rgb, 3, ","), scale);
     }
+    return colors;
 }
 
 // What a file read for other programs loses, one line a kind, in the order
@@ -264,6 +269,8 @@ struct Reading {
     int highestTreadle = 0;
     // [WEAVING] Treadles as the file gives it, above 64 too.
     int32_t treadlesInFile = 0;
+    // The colours of the file's [COLOR TABLE] read, 0 when none is.
+    int16_t tableColors = 0;
     CompatLosses losses;
 };
 
@@ -323,6 +330,8 @@ int32_t compatTreadlesLift(WV_File& d, Reading& r, int32_t pick, std::string_vie
     bool dropped = false;
     for (const std::string_view item : listItems(text)) {
         const double treadle = RoundHalfEven(LeadingNumber(item));
+        // 0 is no treadle (written so by converters of lists that hold it).
+        if (treadle == 0 && startsWithNumber(item)) continue;
         if (treadle < 1) failAt(place, "treadle numbers start at 1");
         if (!d.tieUp) failAt(place, "treadles need a tie-up, and [CONTENTS] marks none");
         if (treadle > TieUpCol::kTreadles) {
@@ -460,23 +469,23 @@ uint8_t defaultColorOf(WV_File& d, const Reading& r, std::string_view section,
                        uint8_t defaultColor) {
     const std::string_view text = r.wif.get(section, "Color");
     if (text.empty()) return defaultColor;
-    return compatColorIndex(d, WifPlace{section, "Color", text}, defaultColor);
+    return compatMainColorIndex(d, WifPlace{section, "Color", text}, r.tableColors, defaultColor);
 }
 
 }  // namespace
 
-bool LoadWif(WV_File& d, const std::string& strFName, bool compat) {
-    if (!FileExists(strFName)) {
-        d.setError(kErrGeneral, couldNotOpenMessage(strFName));
-        return false;
-    }
+namespace {
+
+// Reads the WIF document that load gives; name is the file's name for the
+// status line and messages.
+bool readWif(WV_File& d, const std::string& name, bool compat,
+             const std::function<IniView()>& load) {
     Host& host = d.host();
     return guardFormat(d, Direction::Reading, [&] {
-        const std::string name = GetFileName(strFName);
         host.ShowStatus("Reading Weaving Information (" + name + ")");
-        const IniView document = loadDocument(strFName);
+        const IniView document = load();
         const WifValues wif(document);
-        Reading r{wif, compat, kDefaultEndColor, kDefaultPickColor, 0, 0, 0, {}};
+        Reading r{wif, compat, kDefaultEndColor, kDefaultPickColor, 0, 0, 0, 0, {}};
         d.losses.clear();
 
         const std::string_view version = wif.get("WIF", "Version");
@@ -524,7 +533,7 @@ bool LoadWif(WV_File& d, const std::string& strFName, bool compat) {
         d.palette.reset();
         if (contents.palette && contents.colorTable) {
             host.ShowStatus("Reading Color Palette (" + name + ")");
-            readPalette(d, wif, toUpperAscii(name), compat);
+            r.tableColors = readPalette(d, wif, toUpperAscii(name), compat);
         }
         host.ShowStatus("");
         if (compat) {
@@ -574,6 +583,20 @@ bool LoadWif(WV_File& d, const std::string& strFName, bool compat) {
         }
         host.ShowStatus("");
     });
+}
+
+}  // namespace
+
+bool LoadWif(WV_File& d, const std::string& strFName, bool compat) {
+    if (!FileExists(strFName)) {
+        d.setError(kErrGeneral, couldNotOpenMessage(strFName));
+        return false;
+    }
+    return readWif(d, GetFileName(strFName), compat, [&] { return loadDocument(strFName); });
+}
+
+bool LoadWifText(WV_File& d, std::string text, const std::string& name) {
+    return readWif(d, name, true, [&] { return IniView(std::string_view(text)); });
 }
 
 bool WV_File::loadWIF11(const std::string& strFName) {

@@ -46,6 +46,12 @@ QWidget* newPage(int number) {
 
 }  // namespace
 
+QString WifReadCompatPlace() {
+    return frmPrefs::tr(
+        "Options \u25b8 Preferences \u25b8 WIF \u25b8 Read WIF files from other "
+        "programs");
+}
+
 frmPrefs::frmPrefs(Options& options, Questions& questions, QWidget* parent)
     : HelpDialog(parent), options_(options), questions_(questions) {
     setObjectName(QStringLiteral("frmPrefs"));

@@ -23,6 +23,10 @@ namespace korvane::ui {
 
 class SelectAllLineEdit;
 
+// Where WIF files from other programs are switched on, for texts that send
+// the user there: the menu, the tab and the check box.
+QString WifReadCompatPlace();
+
 class frmPrefs : public HelpDialog {
     Q_OBJECT
   public:

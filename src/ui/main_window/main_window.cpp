@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "batch/help_contexts.h"
+#include "ui/dialogs/prefs_dialog.h"
 #include "ui/elided_label.h"
 #include "ui/help/about_dialog.h"
 #include "ui/help/help_viewer.h"
@@ -66,6 +67,8 @@ frmKRVXMain::frmKRVXMain(std::unique_ptr<SettingsStore> store, QWidget* parent)
     setWindowTitle(QString::fromLatin1(kApplicationTitle));
     setWindowIcon(AppIcon());
     if (!store_) store_ = std::make_unique<QtSettingsStore>();
+    host_.wifReadCompatHint =
+        tr("To convert it, turn on %1.").arg(WifReadCompatPlace()).toStdString();
 
     model_ = new JobListModel(list_, this);
     createActions();

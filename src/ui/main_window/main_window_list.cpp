@@ -86,10 +86,13 @@ void frmKRVXMain::ShowFileProperties() {
 
 // OK writes the options, which apply to the entries added afterwards; they
 // reach the settings at exit. Opened during a batch, the batch waits for it,
-// and its questions follow the new options from the next file on.
+// and its questions follow the new options from the next file on. The preview
+// reads its file again when an option changed how files read.
 void frmKRVXMain::ShowPreferences() {
+    const Options before = host_.options;
     frmPrefs dialog(host_.options, questions_, this);
     dialog.exec();
+    if (!ReadsAlike(before, host_.options)) updatePreview(true);
     UpdateCommandState();
 }
 

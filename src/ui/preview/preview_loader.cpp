@@ -9,6 +9,7 @@
 #include "formats/draft_io.h"
 #include "model/draft.h"
 #include "render/draft_renderer.h"
+#include "ui/dialogs/prefs_dialog.h"
 #include "ui/message_box.h"
 #include "ui/qt_path.h"
 
@@ -34,7 +35,24 @@ struct LoadedDraft {
     Host host{questions, nullptr};
     WV_File draft{host};
     bool ok = false;
+    QString strictError;  // the standard WIF reader's refusal, when read for other programs
 };
+
+// Reads path with options; a WIF file that the standard reader refuses is
+// read as WIF from other programs when that reads it.
+std::shared_ptr<LoadedDraft> readDraft(const std::string& path, const Options& options) {
+    auto loaded = std::make_shared<LoadedDraft>();
+    loaded->host.options = options;
+    loaded->ok = ReadDraft(loaded->draft, path);
+    if (loaded->ok || !ReadsWifStrictly(path, options)) return loaded;
+    auto lenient = std::make_shared<LoadedDraft>();
+    lenient->host.options = options;
+    lenient->host.options.WifReadCompat = true;
+    lenient->ok = ReadDraft(lenient->draft, path);
+    if (!lenient->ok) return loaded;
+    lenient->strictError = BoxText(loaded->draft.errorString);
+    return lenient;
+}
 
 // What tells two versions of a file apart.
 struct FileKey {
@@ -126,9 +144,7 @@ PreviewResult PreviewLoader::load(const PreviewRequest& request) {
     const auto key = keyOf(path, request.options);
     std::shared_ptr<const LoadedDraft> loaded = key ? cache_->find(*key) : nullptr;
     if (!loaded) {
-        auto fresh = std::make_shared<LoadedDraft>();
-        fresh->host.options = request.options;
-        fresh->ok = ReadDraft(fresh->draft, path);
+        std::shared_ptr<LoadedDraft> fresh = readDraft(path, request.options);
         // A file that changed while it was read is read again next time.
         if (key && keyOf(path, request.options) == key) cache_->add(*key, fresh);
         loaded = std::move(fresh);
@@ -140,6 +156,10 @@ PreviewResult PreviewLoader::load(const PreviewRequest& request) {
     if (loaded->questions.drafts > 1)
         result.note = tr("This file holds %1 drafts; the preview shows draft 1.")
                           .arg(loaded->questions.drafts);
+    if (!loaded->strictError.isEmpty())
+        result.notice = tr("Shown as a WIF file from another program; Korvane's standard WIF "
+                           "reader refuses it (%1). To convert it, turn on %2.")
+                            .arg(loaded->strictError, WifReadCompatPlace());
     RenderOptions options;
     options.cellSize = request.cellSize;
     options.maxWidth = request.maxWidth;

@@ -38,6 +38,10 @@ struct PreviewResult {
     QImage image;   // null when the file could not be read
     QString error;  // the reader's error text
     QString note;   // what the picture leaves out, e.g. the other drafts of a DES file
+    // Shown above the picture: how it was read when not as a conversion
+    // would read it (a WIF file the standard reader refuses, shown as read
+    // for other programs).
+    QString notice;
     int ends = 0;
     int picks = 0;
     int cellSize = 0;  // pixels per end and pick; 0: sampled, fewer pixels than cells

@@ -128,10 +128,23 @@ PreviewPane::PreviewPane(QWidget* parent) : QWidget(parent) {
     note_->setMinimumWidth(1);
     note_->hide();
 
+    notice_ = new QLabel(this);
+    notice_->setObjectName(QStringLiteral("lblPreviewNotice"));
+    notice_->setTextFormat(Qt::PlainText);
+    notice_->setWordWrap(true);
+    notice_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    notice_->setFrameShape(QFrame::StyledPanel);
+    notice_->setMargin(4);
+    notice_->setForegroundRole(QPalette::ToolTipText);
+    notice_->setBackgroundRole(QPalette::ToolTipBase);
+    notice_->setAutoFillBackground(true);
+    notice_->hide();
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addLayout(bar);
+    layout->addWidget(notice_);
     layout->addWidget(stack_, 1);
     layout->addWidget(note_);
 
@@ -188,6 +201,10 @@ void PreviewPane::elideCaption() {
 
 QString PreviewPane::note() const {
     return note_->isHidden() ? QString() : note_->text();
+}
+
+QString PreviewPane::notice() const {
+    return notice_->isHidden() ? QString() : notice_->text();
 }
 
 void PreviewPane::showFile(const QString& path, const Options& options) {
@@ -301,6 +318,7 @@ void PreviewPane::showMessage(const QString& text) {
     message_->setText(text);
     stack_->setCurrentWidget(message_);
     note_->hide();
+    notice_->hide();
 }
 
 void PreviewPane::showResult(const PreviewResult& result) {
@@ -335,11 +353,18 @@ void PreviewPane::showResult(const PreviewResult& result) {
     setCaption(tr("%1: %2 \u00d7 %3").arg(name).arg(result.ends).arg(result.picks));
     caption_->setToolTip(
         tr("%1\n%2 ends, %3 picks").arg(result.path).arg(result.ends).arg(result.picks));
+    // A note or notice shown, hidden or rewrapped changes the room the
+    // picture was fitted to.
+    const int noteHeight = note_->isHidden() ? 0 : note_->height();
+    const int noticeHeight = notice_->isHidden() ? 0 : notice_->height();
     note_->setText(result.note);
-    const bool noteChanged = note_->isHidden() != result.note.isEmpty();
     note_->setVisible(!result.note.isEmpty());
-    // A note shown or hidden changes the room the picture was fitted to.
-    if (noteChanged && zoom_ == kPreviewFit) fitTimer_->start();
+    notice_->setText(result.notice);
+    notice_->setVisible(!result.notice.isEmpty());
+    layout()->activate();
+    const bool roomChanged = noteHeight != (note_->isHidden() ? 0 : note_->height()) ||
+                             noticeHeight != (notice_->isHidden() ? 0 : notice_->height());
+    if (roomChanged && zoom_ == kPreviewFit) fitTimer_->start();
     emit updated();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The preview pane beside the job list: the picture of one file's draft
 // (threading, tie-up, treadling and drawdown), read in the background, with
-// zoom in, zoom out and fit. A file that cannot be read shows why. While a
+// zoom in, zoom out and fit. A file that cannot be read shows why; one shown
+// otherwise than a conversion reads it says so above the picture. While a
 // batch writes files the pane reads nothing and catches up afterwards.
 
 #include <QImage>
@@ -47,6 +48,8 @@ class PreviewPane : public QWidget {
     QString message() const;
     QString caption() const;
     QString note() const;
+    // The notice above the picture (how it was read), "" when none shows.
+    QString notice() const;
     QString shownPath() const { return shownPath_; }
 
   signals:
@@ -76,6 +79,7 @@ class PreviewPane : public QWidget {
     QScrollArea* scroll_ = nullptr;
     Picture* pictureWidget_ = nullptr;
     QLabel* note_ = nullptr;
+    QLabel* notice_ = nullptr;
     QAction* zoomIn_ = nullptr;
     QAction* zoomOut_ = nullptr;
     QAction* fit_ = nullptr;

@@ -255,14 +255,21 @@ TEST(WifCompatReader, FailuresNameSectionKeyAndValue) {
          "[WEFT COLORS] 1=red: not a colour number", unknown},
         {head + counts + "[TREADLING]\n1=1\n",
          "[TREADLING] 1=1: treadles need a tie-up, and [CONTENTS] marks none", unknown},
-        {head + "TieUp=1\n" + counts + "[TREADLING]\n1=0\n",
-         "[TREADLING] 1=0: treadle numbers start at 1", unknown},
+        {head + "TieUp=1\n" + counts + "[TREADLING]\n1=-1\n",
+         "[TREADLING] 1=-1: treadle numbers start at 1", unknown},
+        {head + "TieUp=1\n" + counts + "[TREADLING]\n1=2,x\n",
+         "[TREADLING] 1=2,x: treadle numbers start at 1",
+         "Korvane cannot convert a WIF file that has multiple treadles pressed for a weft "
+         "thread"},
         {head + "[WEAVING]\nShafts=four\n", "[WEAVING] Shafts=four: not a number", unknown},
         {head + "[WEAVING]\nShafts=4\nTreadles=2\n", "[WARP] Threads: missing", unknown},
         {head + counts + "[THREADING]\n1=-1\n", "[THREADING] 1=-1: shaft numbers start at 1",
          unknown},
-        {head + "[WEAVING]\nShafts=4\nTreadles=0\n[WARP]\nThreads=1\nColor=0\n[WEFT]\nThreads=0\n",
-         "[WARP] Color=0: colour numbers start at 1", ""},
+        {head + "[WEAVING]\nShafts=4\nTreadles=0\n[WARP]\nThreads=1\nColor=-1\n[WEFT]\nThreads=0\n",
+         "[WARP] Color=-1: colour numbers start at 1", ""},
+        {head +
+             "[WEAVING]\nShafts=4\nTreadles=0\n[WARP]\nThreads=1\nColor=red\n[WEFT]\nThreads=0\n",
+         "[WARP] Color=red: not a colour number", ""},
     };
     for (const auto& [file, compatMessage, strictMessage] : cases) {
         CompatReader on(true);
@@ -311,6 +318,53 @@ TEST(WifCompatReader, LoneCrAndNulInTexts) {
         EXPECT_EQ(d.description, "Rose\rpath");
         EXPECT_EQ(d.notes, "one\rtwo\r\nthree\r\n");
     }
+}
+
+// Writers put 0 in a treadling list for "no treadle": skipped, as a 0 in a
+// lift plan is. A [WARP] or [WEFT] Color of 0 or past the file's colour table
+// gives the default colour, with a loss line.
+TEST(WifCompatReader, ZeroInListsAndMainColours) {
+    CompatReader on(true);
+    WV_File d(on.host);
+    ASSERT_TRUE(on.fixtureRead(d, "wif_zero_treadling.wif")) << d.errorString;
+    // Pick 4 (0,1,4) is treadles 1 and 4: no single treadle, so a lift plan.
+    EXPECT_EQ(liftsOf(d), (Ints{0x3, 0, 0x6, 0xB, 0x9}));
+    EXPECT_FALSE(d.hasTieUp);
+    EXPECT_EQ(endColorsOf(d), (Ints{13, 13, 13, 13}));
+    EXPECT_EQ(pickColorsOf(d), (Ints{8, 8, 8, 8, 8}));
+    EXPECT_EQ(
+        d.losses,
+        (std::vector<std::string>{
+            "[WARP] Color=0: no colour 0, the default colour used",
+            "[WEFT] Color=3: past the 2 colours of the table, the default colour used",
+            "picks no single treadle weaves, read as a lift plan without the tie-up: pick 4"}));
+
+    WV_File plan(on.host);
+    ASSERT_TRUE(on.fixtureRead(plan, "wif_zero_liftplan.wif")) << plan.errorString;
+    EXPECT_EQ(liftsOf(plan), (Ints{0, 0x5, 0, 0x2}));
+    EXPECT_EQ(shaftsOf(plan), (Ints{1, 0}));
+    EXPECT_EQ(endColorsOf(plan), (Ints{0, 0}));
+    EXPECT_EQ(pickColorsOf(plan), (Ints{8, 8, 8, 8}));
+    EXPECT_EQ(plan.losses,
+              (std::vector<std::string>{"[WEFT] Color=0: no colour 0, the default colour used"}));
+
+    // A treadling of zeros alone needs no tie-up; a colour within the table
+    // or, without a table, up to 256 is the colour itself.
+    const std::string head =
+        "[WIF]\nVersion=1.1\n[CONTENTS]\nWeaving=1\nWarp=1\nWeft=1\n"
+        "[WEAVING]\nShafts=2\nTreadles=0\n[WARP]\nThreads=1\n[WEFT]\nThreads=2\n";
+    WV_File noTieUp(on.host);
+    ASSERT_TRUE(on.textRead(noTieUp, head + "Color=256\n[TREADLING]\n1=0\n2=0,0\n"))
+        << noTieUp.errorString;
+    EXPECT_EQ(liftsOf(noTieUp), (Ints{0, 0}));
+    EXPECT_EQ(pickColorsOf(noTieUp), (Ints{255, 255}));
+    EXPECT_TRUE(noTieUp.losses.empty());
+
+    // The standard reader has no treadle 0.
+    CompatReader off(false);
+    WV_File strict(off.host);
+    EXPECT_FALSE(off.fixtureRead(strict, "wif_zero_treadling.wif"));
+    EXPECT_EQ(strict.errorString, "Unknown error reading file");
 }
 
 // Counts above 32,767 are refused before any entry is read.

@@ -318,6 +318,26 @@ class WindowBatchTest : public QObject {
         QVERIFY(action(w, "mnuFileConvert")->isEnabled());
     }
 
+    // A WIF file of a draft library, refused by the standard reader: the box
+    // keeps its message and gains the line naming the option and its place.
+    void refusedWifBoxNamesTheOption() {
+        writeAll(inFile("library.wif"), fixture("wif_draft_library.wif"));
+        frmKRVXMain w;
+        setUp(w, kFormatWV);
+        w.AddPaths({inFile("library.wif")});
+        MessageBoxes::setNextAnswer(MsgResult::Ok);
+        w.ConvertFiles();
+        QCOMPARE(MessageBoxes::shown().size(), size_t{1});
+        const MessageBox& box = MessageBoxes::shown()[0];
+        QCOMPARE(QString::fromStdString(box.title), QStringLiteral("Error loading library.wif"));
+        QCOMPARE(BoxText(box.text),
+                 QStringLiteral("Incorrect WIF Version\nSkipping file\nTo convert it, turn on "
+                                "Options \u25b8 Preferences \u25b8 WIF \u25b8 Read WIF files "
+                                "from other programs."));
+        QCOMPARE(box.helpContext, 3003);
+        QVERIFY(!QFile::exists(outFile("library.WV")));
+    }
+
     void propertiesChangeTheSelectedRowsInTheView() {
         writeAll(inFile("a.wv"), fixture("wv_full.wv"));
         writeAll(inFile("b.wv"), fixture("wv_full.wv"));

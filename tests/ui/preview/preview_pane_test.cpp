@@ -1,14 +1,18 @@
 // The preview pane in the window on the offscreen platform: the picture of
 // the selected entry, the note of a DES file with several drafts, the error
-// of a file that cannot be read, zoom and fit by button and key, a pause
-// during a batch, and the pane's state across runs.
+// of a file that cannot be read, a WIF file of another program shown with a
+// notice, zoom and fit by button and key, a pause during a batch, the file
+// read again when the WIF option changes, and the pane's state across runs.
 
 #include "ui/preview/preview_pane.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QFile>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QListView>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -19,14 +23,18 @@
 
 #include "batch/settings.h"
 #include "formats/draft_io.h"
+#include "modal_helper.h"
 #include "model/draft.h"
 #include "render/draft_renderer.h"
+#include "ui/dialogs/prefs_dialog.h"
 #include "ui/main_window/job_list_model.h"
 #include "ui/main_window/main_window.h"
 #include "ui/preview/preview_loader.h"
 
 using namespace korvane;
 using namespace korvane::ui;
+using korvane::test::control;
+using korvane::test::whenModal;
 
 namespace {
 
@@ -64,6 +72,8 @@ class PreviewPaneTest : public QObject {
     void selectedEntryShowsItsDraftNoteOrError();
     void zoomAndFitChangeThePictureSize();
     void nothingIsReadDuringAPause();
+    void refusedWifIsShownAsReadForOtherPrograms();
+    void changingTheWifOptionReadsTheShownFileAgain();
     void shownStateWidthAndZoomAreKeptAcrossRuns();
     void paneTakesTheWidthAndLongNamesDoNot();
     void pictureFollowsTheSelectionAndKeysWorkAnywhere();
@@ -299,6 +309,88 @@ void PreviewPaneTest::nothingIsReadDuringAPause() {
     QVERIFY(pane.note().isEmpty());
     pane.setPaused(false);
     QTRY_VERIFY(!pane.picture().isNull());
+}
+
+// The standard WIF reader refuses a draft library's file: the pane shows it
+// as read for other programs, with a notice above the picture naming the
+// refusal and the option; with the option on there is no notice. A file that
+// neither reader takes shows its error.
+void PreviewPaneTest::refusedWifIsShownAsReadForOtherPrograms() {
+    PreviewPane pane;
+    pane.resize(300, 400);
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    const QString library = fixture("wif_draft_library.wif");
+    pane.showFile(library, Options());
+    QTRY_VERIFY(!pane.picture().isNull());
+    QCOMPARE(pane.caption(), QStringLiteral("wif_draft_library.wif: 4 \u00d7 4"));
+    QCOMPARE(pane.notice(),
+             QStringLiteral("Shown as a WIF file from another program; Korvane's standard WIF "
+                            "reader refuses it (Incorrect WIF Version). To convert it, turn on "
+                            "Options \u25b8 Preferences \u25b8 WIF \u25b8 Read WIF files from "
+                            "other programs."));
+    auto* notice = pane.findChild<QLabel*>(QStringLiteral("lblPreviewNotice"));
+    auto* view = pane.findChild<QScrollArea*>(QStringLiteral("scrPreview"));
+    QVERIFY(notice && view);
+    QVERIFY(notice->geometry().bottom() < view->mapTo(&pane, QPoint(0, 0)).y());
+    // The picture fits the room the notice leaves it.
+    QTRY_VERIFY(pane.picture().height() <= view->viewport()->height());
+
+    // The same picture as the conversion with the option on would read.
+    Options compat;
+    compat.WifReadCompat = true;
+    PreviewLoader loader;
+    PreviewRequest request;
+    request.path = library;
+    request.options = compat;
+    const PreviewResult withOption = loader.load(request);
+    QVERIFY(withOption.notice.isEmpty());
+    request.options = Options();
+    const PreviewResult without = loader.load(request);
+    QVERIFY(!without.notice.isEmpty());
+    QCOMPARE(without.image, withOption.image);
+
+    QVERIFY(dir_.isValid());
+    const QString version2 = dir_.filePath(QStringLiteral("version2.wif"));
+    QFile file(version2);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[WIF]\nVersion=2.0\n[CONTENTS]\nWeaving=1\n");
+    file.close();
+    pane.showFile(version2, Options());
+    QTRY_COMPARE(pane.shownPath(), version2);
+    QVERIFY(pane.picture().isNull());
+    QCOMPARE(pane.message(), QStringLiteral("Cannot show version2.wif:\nIncorrect WIF Version"));
+    QVERIFY(pane.notice().isEmpty());
+}
+
+// Preferences that change how files read make the pane read its file again:
+// the notice goes when the option is turned on and comes back when it is
+// turned off, without selecting another entry.
+void PreviewPaneTest::changingTheWifOptionReadsTheShownFileAgain() {
+    QVERIFY(dir_.isValid());
+    const QString library = dir_.filePath(QStringLiteral("library.wif"));
+    QFile::remove(library);
+    QVERIFY(QFile::copy(fixture("wif_draft_library.wif"), library));
+    frmKRVXMain w;
+    w.resize(900, 500);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    PreviewPane* pane = w.previewPane();
+    w.AddPaths({library});
+    select(w, library);
+    QTRY_VERIFY(!pane->notice().isEmpty());
+    for (const bool on : {true, false}) {
+        whenModal<frmPrefs>([on](frmPrefs* d) {
+            control<QCheckBox>(d, "chkWifReadCompat")->setChecked(on);
+            for (auto* b : d->findChildren<QPushButton*>())
+                if (b->isDefault()) b->click();
+        });
+        w.ShowPreferences();
+        QCOMPARE(w.options().WifReadCompat, on);
+        QTRY_COMPARE(pane->notice().isEmpty(), on);
+        QVERIFY(!pane->picture().isNull());
+        QCOMPARE(pane->shownPath(), library);
+    }
 }
 
 void PreviewPaneTest::shownStateWidthAndZoomAreKeptAcrossRuns() {

@@ -1,0 +1,85 @@
+// Reading TempoWeave archives (.twa). The file is a ZIP archive; the draft
+// is the WIF file stored in it as twamain.waf (UTF-8 text, WIF 1.1 with
+// private sections named [TW ...]). The archive's other files (section
+// assemblies, a write-up in HTML, attachments, snapshots) are not read.
+// twamain.waf is refused when it is missing, encrypted or damaged, when it
+// would unpack beyond the largest WIF file Korvane reads, or when it packs
+// far tighter than any text does.
+
+#include "formats/twa/twa_reader.h"
+
+#include <cstdint>
+#include <string_view>
+
+#include "formats/format_guard.h"
+#include "formats/twa/twa_zip.h"
+#include "formats/wif/wif_reader.h"
+#include "model/cp1252.h"
+#include "model/error_codes.h"
+#include "platform/dir_search.h"
+#include "platform/ini_file.h"
+#include "platform/path_helpers.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr const char* kDraftEntry = "twamain.waf";
+constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
+// twamain.waf unpacks to at most what a .wif file on disk may hold.
+constexpr uint64_t kMaxDraftBytes = kMaxIniFileBytes;
+// WIF text packs to a tenth or a twentieth of its size, the long lists of a
+// large draft to some fiftieth; beyond 200 to 1 an entry is damaged or made
+// to exhaust memory. Small entries are not checked: they cost nothing.
+constexpr uint64_t kMaxPackRatio = 200;
+constexpr uint64_t kRatioCheckedAbove = 1024 * 1024;
+
+std::string failureText(const ZipEntry& entry, const std::string& archive) {
+    const std::string in = std::string(kDraftEntry) + " in " + archive;
+    switch (entry.status) {
+        case ZipEntryStatus::Ok:
+            break;
+        case ZipEntryStatus::NotAnArchive:
+            return archive + " is not a TempoWeave archive (" + entry.detail + ")";
+        case ZipEntryStatus::Missing:
+            return archive + " holds no " + kDraftEntry + ", the draft of a TempoWeave archive";
+        case ZipEntryStatus::Encrypted:
+            return in + " is encrypted";
+        case ZipEntryStatus::TooLarge:
+            return in + " would unpack to " + std::to_string(entry.size) +
+                   " bytes; a WIF file Korvane reads has at most " + std::to_string(kMaxDraftBytes);
+        case ZipEntryStatus::TooCompressed:
+            return in + " would unpack " + std::to_string(entry.packedSize) + " bytes to " +
+                   std::to_string(entry.size) + ", more than " + std::to_string(kMaxPackRatio) +
+                   " times: the archive is damaged";
+        case ZipEntryStatus::Damaged:
+            return in + " is damaged" + (entry.detail.empty() ? "" : " (" + entry.detail + ")");
+    }
+    return in + " cannot be read";
+}
+
+}  // namespace
+
+bool loadTWA(WV_File& d, const std::string& strFName) {
+    if (!FileExists(strFName)) {
+        d.setError(kErrGeneral, couldNotOpenMessage(strFName));
+        return false;
+    }
+    const std::string name = GetFileName(strFName);
+    ZipEntry entry;
+    const bool unpacked = guardFormat(d, Direction::Reading, [&] {
+        d.host().ShowStatus("Reading TempoWeave archive (" + name + ")");
+        entry = ReadZipEntry(strFName, kDraftEntry,
+                             ZipEntryLimits{kMaxDraftBytes, kMaxPackRatio, kRatioCheckedAbove});
+        if (entry.status != ZipEntryStatus::Ok)
+            throw FormatFailure(failureText(entry, toUpperAscii(name)));
+    });
+    if (!unpacked) return false;
+    // Its text is UTF-8; a draft's texts are Windows-1252, what that cannot
+    // hold a "?", as for a file name. A byte-order mark is dropped first.
+    std::string_view text = entry.bytes;
+    if (text.substr(0, sizeof kUtf8Bom - 1) == kUtf8Bom) text.remove_prefix(sizeof kUtf8Bom - 1);
+    return LoadWifText(d, FileNameText(std::string(text)), name);
+}
+
+}  // namespace korvane
