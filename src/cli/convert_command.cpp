@@ -59,6 +59,11 @@ class Reporter : public BatchObserver {
         if (!request_.settings.quiet)
             out_ << TerminalText(entry.fullPath) << " -> " << TerminalText(path) << "\n";
     }
+    void outputRemoved(const JobEntry& entry, const std::string& path) override {
+        if (!request_.settings.quiet)
+            out_ << TerminalText(entry.fullPath) << ": deleted " << TerminalText(path)
+                 << " (old file of the output replaced)\n";
+    }
 
   private:
     std::ostream& out_;

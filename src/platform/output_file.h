@@ -32,7 +32,9 @@ class OutputFile {
     void seek(int64_t position) { position_ = position < 0 ? 0 : position; }
 
     // Writes everything to a temporary file beside the target and renames it
-    // over the target.
+    // over the target (keeping the mode, owner and group of the file
+    // replaced). Inside an OutputSet::Scope the complete file goes to that
+    // set instead, to be placed with the others.
     void commit();
 
     const std::string& path() const { return target_; }

@@ -395,8 +395,8 @@ TEST(ConvertFiles, AMissingDestinationSkipsEachOutputFile) {
         writeTwill(b.in.file("b.wv"));
         b.add("b.wv");
         b.run();
-        const size_t files = code == kFormatWV ? 1 : 3;
-        ASSERT_EQ(b.q.boxes.size(), files) << code;
+        // One message: the first file of a set refused, none of it is written.
+        ASSERT_EQ(b.q.boxes.size(), 1u) << code;
         for (const MessageBox& box : b.q.boxes) {
             EXPECT_EQ(box.text, "Output directory does not exist, skipping file");
             EXPECT_EQ(box.icon, MsgIcon::Critical);
@@ -543,7 +543,8 @@ TEST(ConvertFiles, PatternlandSetWhoseWarpQuestionIsCancelled) {
     EXPECT_EQ(b.q.boxes[0].text,
               b.out.file("a.PWA") + "\rThis file already exists.\rReplace Existing file?");
     EXPECT_EQ(readFile(b.out.file("a.PWA")), "old");
-    EXPECT_EQ(filesIn(b.out.path()), (Names{"a.PCL", "a.PWA", "a.PWE"}));
+    // A set is written whole or not at all.
+    EXPECT_EQ(filesIn(b.out.path()), (Names{"a.PWA"}));
     EXPECT_TRUE(b.list.empty());
 }
 
@@ -581,11 +582,13 @@ TEST(ConvertFiles, APatternlandSetLeavesNoOldMemberInAnotherLetterCase) {
          true},
         {"old palette deleted", false, false, {"lace.pcl"}, {"lace.PWA", "lace.PWE"}, false},
         {"old weft deleted", true, true, {"lace.pwe"}, {"lace.PCL", "lace.PWA"}, true},
+        // The palette named LACE is replaced; lace.pcl has another stem than
+        // the file replaced, so it may belong to another draft and stays.
         {"two old palettes",
          true,
          false,
          {"LACE.PCL", "lace.pcl"},
-         {"LACE.PCL", "lace.PWA", "lace.PWE"},
+         {"LACE.PCL", "lace.PWA", "lace.PWE", "lace.pcl"},
          true},
     };
     for (const Case& c : cases) {
