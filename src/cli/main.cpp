@@ -26,6 +26,10 @@ int main(int argc, char** argv) {
             PreviewRequest preview;
             preview.output = request.picture;
             preview.withCompanions = request.withCompanions;
+            preview.existing =
+                request.existing == ExistingOutputs::Overwrite ? ExistingPicture::Replace
+                : request.existing == ExistingOutputs::Keep    ? ExistingPicture::Keep
+                                                               : ExistingPicture::Refuse;
             return request.mode == CliMode::Preview
                        ? PreviewCommand(preview, request.files[0], request.settings, std::cout,
                                         std::cerr)

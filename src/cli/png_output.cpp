@@ -31,13 +31,21 @@ std::string EncodePng(const RgbImage& image) {
     return bytes;
 }
 
-std::string WritePng(const RgbImage& image, const std::string& path) {
+std::string WritePng(const RgbImage& image, const std::string& path, Placement placement) {
     std::string bytes = EncodePng(image);
     if (bytes.empty()) return "the picture could not be encoded as PNG";
     try {
-        OutputFile out(path);
-        out.write(std::move(bytes));
-        out.commit();
+        OutputSet set;
+        set.expect(path, placement);
+        {
+            OutputSet::Scope scope(set);
+            OutputFile out(path);
+            out.write(std::move(bytes));
+            out.commit();
+        }
+        set.commit();
+    } catch (const OutputExists&) {
+        return "already exists; not replaced (use --overwrite to replace it)";
     } catch (const FileError& e) {
         return e.what();
     }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/output_set.h"
 #include "render/rgb_image.h"
 
 namespace korvane {
@@ -11,7 +12,9 @@ namespace korvane {
 std::string EncodePng(const RgbImage& image);
 
 // Writes image to path safely (a failed write leaves no partial file and an
-// earlier file untouched). Returns "" on success, else the reason.
-std::string WritePng(const RgbImage& image, const std::string& path);
+// earlier file untouched). With Placement::New the picture takes the name
+// only if it is still free. Returns "" on success, else the reason.
+std::string WritePng(const RgbImage& image, const std::string& path,
+                     Placement placement = Placement::Replace);
 
 }  // namespace korvane

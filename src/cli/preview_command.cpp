@@ -1,8 +1,13 @@
 #include "cli/preview_command.h"
 
+#include <optional>
 #include <utility>
+#include <vector>
 
+#include "cli/cli_options.h"
 #include "cli/command_draft.h"
+#include "cli/input_files.h"
+#include "cli/output_plan.h"
 #include "cli/png_output.h"
 #include "cli/terminal_text.h"
 #include "platform/path_helpers.h"
@@ -20,8 +25,34 @@ RenderOptions renderOptions(const PreviewRequest& request) {
     return options;
 }
 
-bool writeOutput(const RgbImage& image, const std::string& output, std::ostream& err) {
-    const std::string problem = WritePng(image, output);
+// Every file read for the drafts named: each with its companions when they
+// are read with it, as a conversion of them would read them.
+std::vector<std::string> filesRead(const std::vector<std::string>& files, bool withCompanions) {
+    CliRequest request;
+    request.withCompanions = withCompanions;
+    std::vector<CliInput> inputs;
+    for (const std::string& file : files) inputs.push_back(CliInput{AbsolutePath(file), "", ""});
+    std::vector<std::string> reads;
+    for (const OutputPlan& plan : PlanOutputs(inputs, request))
+        reads.insert(reads.end(), plan.reads.begin(), plan.reads.end());
+    return reads;
+}
+
+// The picture's file passes the output checks before anything is read.
+// nullopt: go on and write (placement set); else the exit status.
+std::optional<int> checkOutput(const PreviewRequest& request, const std::vector<std::string>& files,
+                               Placement& placement, std::ostream& err) {
+    const PictureCheck check = CheckPictureOutput(
+        request.output, filesRead(files, request.withCompanions), request.existing);
+    placement = check.placement;
+    if (check.verdict == PictureCheck::Write) return std::nullopt;
+    err << TerminalText(AbsolutePath(request.output)) << ": " << check.message << "\n";
+    return check.verdict == PictureCheck::Kept ? 0 : 1;
+}
+
+bool writeOutput(const RgbImage& image, const std::string& output, Placement placement,
+                 std::ostream& err) {
+    const std::string problem = WritePng(image, output, placement);
     if (problem.empty()) return true;
     err << TerminalText(AbsolutePath(output)) << ": " << problem << "\n";
     return false;
@@ -31,12 +62,15 @@ bool writeOutput(const RgbImage& image, const std::string& output, std::ostream&
 
 int PreviewCommand(const PreviewRequest& request, const std::string& file,
                    const CliSettings& settings, std::ostream& out, std::ostream& err) {
+    Placement placement = Placement::New;
+    if (const auto status = checkOutput(request, {file}, placement, err)) return *status;
     CommandDraft input(settings, err);
     if (!input.read(file, request.withCompanions)) {
         input.reportFailure(err);
         return 1;
     }
-    if (!writeOutput(RenderDraft(input.draft(), renderOptions(request)), request.output, err))
+    if (!writeOutput(RenderDraft(input.draft(), renderOptions(request)), request.output, placement,
+                     err))
         return 1;
     out << TerminalText(AbsolutePath(file)) << " -> " << TerminalText(AbsolutePath(request.output))
         << "\n";
@@ -45,6 +79,8 @@ int PreviewCommand(const PreviewRequest& request, const std::string& file,
 
 int CompareCommand(const PreviewRequest& request, const std::string& a, const std::string& b,
                    const CliSettings& settings, std::ostream& out, std::ostream& err) {
+    Placement placement = Placement::New;
+    if (const auto status = checkOutput(request, {a, b}, placement, err)) return *status;
     CommandDraft first(settings, err);
     CommandDraft second(settings, err);
     for (auto [input, file] : {std::pair{&first, &a}, std::pair{&second, &b}}) {
@@ -55,7 +91,7 @@ int CompareCommand(const PreviewRequest& request, const std::string& a, const st
     }
     const Comparison comparison =
         RenderComparison(first.draft(), second.draft(), renderOptions(request));
-    if (!writeOutput(comparison.image, request.output, err)) return 1;
+    if (!writeOutput(comparison.image, request.output, placement, err)) return 1;
     out << TerminalText(AbsolutePath(a)) << ", " << TerminalText(AbsolutePath(b)) << " -> "
         << TerminalText(AbsolutePath(request.output)) << ": "
         << (comparison.clothDiffers ? "the cloth differs (marked red)" : "the cloth is the same")

@@ -27,8 +27,7 @@ TargetKind OutputTargetKind(const std::string& path) {
 std::string TargetRefusalText(TargetKind kind) {
     switch (kind) {
         case TargetKind::Special:
-            return "The name is taken by a device, FIFO or socket (or a link to one); nothing "
-                   "written";
+            return "not a file but a device, FIFO or socket (or a link to one): nothing written";
         default:
             return {};
     }
