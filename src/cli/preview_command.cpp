@@ -38,7 +38,7 @@ std::vector<std::string> filesRead(const std::vector<std::string>& files, bool w
     return reads;
 }
 
-// The picture's file passes the output checks before anything is read.
+// The picture's file passes the output checks once the drafts are read.
 // nullopt: go on and write (placement set); else the exit status.
 std::optional<int> checkOutput(const PreviewRequest& request, const std::vector<std::string>& files,
                                Placement& placement, std::ostream& err) {
@@ -62,13 +62,13 @@ bool writeOutput(const RgbImage& image, const std::string& output, Placement pla
 
 int PreviewCommand(const PreviewRequest& request, const std::string& file,
                    const CliSettings& settings, std::ostream& out, std::ostream& err) {
-    Placement placement = Placement::New;
-    if (const auto status = checkOutput(request, {file}, placement, err)) return *status;
     CommandDraft input(settings, err);
     if (!input.read(file, request.withCompanions)) {
         input.reportFailure(err);
         return 1;
     }
+    Placement placement = Placement::New;
+    if (const auto status = checkOutput(request, {file}, placement, err)) return *status;
     if (!writeOutput(RenderDraft(input.draft(), renderOptions(request)), request.output, placement,
                      err))
         return 1;
@@ -79,8 +79,6 @@ int PreviewCommand(const PreviewRequest& request, const std::string& file,
 
 int CompareCommand(const PreviewRequest& request, const std::string& a, const std::string& b,
                    const CliSettings& settings, std::ostream& out, std::ostream& err) {
-    Placement placement = Placement::New;
-    if (const auto status = checkOutput(request, {a, b}, placement, err)) return *status;
     CommandDraft first(settings, err);
     CommandDraft second(settings, err);
     for (auto [input, file] : {std::pair{&first, &a}, std::pair{&second, &b}}) {
@@ -89,6 +87,8 @@ int CompareCommand(const PreviewRequest& request, const std::string& a, const st
             return 1;
         }
     }
+    Placement placement = Placement::New;
+    if (const auto status = checkOutput(request, {a, b}, placement, err)) return *status;
     const Comparison comparison =
         RenderComparison(first.draft(), second.draft(), renderOptions(request));
     if (!writeOutput(comparison.image, request.output, placement, err)) return 1;
