@@ -9,8 +9,11 @@
 #include "cli/convert_command.h"
 #include "cli/info_command.h"
 #include "cli/preview_command.h"
+#include "cli/standard_output.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int run(int argc, char** argv) {
     using namespace korvane;
     std::ios::sync_with_stdio(false);
     CliRequest request;
@@ -40,4 +43,11 @@ int main(int argc, char** argv) {
             break;
     }
     return ConvertCommand(request, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int status = run(argc, argv);
+    return korvane::FinishStandardOutput(status, std::cout, std::cerr);
 }
