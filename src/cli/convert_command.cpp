@@ -11,6 +11,7 @@
 #include "cli/command_draft.h"
 #include "cli/input_files.h"
 #include "cli/json_dump.h"
+#include "cli/output_folders.h"
 #include "cli/output_plan.h"
 #include "cli/terminal_text.h"
 #include "formats/draft_io.h"
@@ -143,21 +144,22 @@ int DumpCommand(const CliRequest& request, std::ostream& out, std::ostream& err)
     return 0;
 }
 
-TaskResult ConvertInput(const CliInput& input, const OutputPlan& plan, const CliRequest& request) {
+TaskResult ConvertInput(const CliInput& input, const OutputPlan& plan, const CliRequest& request,
+                        OutputFolders* folders) {
     if (!input.problem.empty())
         return TaskResult{"", TerminalText(input.path) + ": " + input.problem + "\n", true};
     if (!plan.refusal.empty()) return TaskResult{"", plan.refusal + "\n", true};
     std::ostringstream out, err;
     // Without -o every output goes beside its input.
     const std::string destination = request.outputDir.empty() ? "" : plan.destination;
-    if (!input.subfolder.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(destination, ec);  // 0777 & umask
-        if (ec)
-            return TaskResult{"",
-                              TerminalText(input.path) + ": " + TerminalText(destination) +
-                                  ": cannot create the folder: " + ec.message() + "\n",
-                              true};
+    if (!destination.empty() && !input.subfolder.empty()) {
+        OutputFolders own;
+        const std::string problem = (folders ? *folders : own).ensure(destination);
+        if (!problem.empty())
+            return TaskResult{
+                "",
+                TerminalText(input.path) + ": " + TerminalText(destination) + ": " + problem + "\n",
+                true};
     }
     bool ok = true;
     if (plan.drafts > 1)
@@ -179,10 +181,11 @@ int ConvertCommand(const CliRequest& request, std::ostream& out, std::ostream& e
     if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
     Progress progress(err, showProgress && !request.settings.quiet, inputs.size());
     bool failed = false;
+    OutputFolders folders;
 
     RunOrdered(
         inputs.size(), ChainsOf(plans), threads,
-        [&](size_t i) { return ConvertInput(inputs[i], plans[i], request); },
+        [&](size_t i) { return ConvertInput(inputs[i], plans[i], request, &folders); },
         [&](size_t, TaskResult& result) {
             if (result.err.empty() && result.out.empty()) return;
             progress.wipe();

@@ -7,6 +7,7 @@
 #include "cli/cli_options.h"
 #include "cli/input_files.h"
 #include "cli/ordered_runner.h"
+#include "cli/output_folders.h"
 #include "cli/output_plan.h"
 
 namespace korvane {
@@ -22,6 +23,8 @@ int ConvertCommand(const CliRequest& request, std::ostream& out, std::ostream& e
 
 // Converts one input file as planned (every draft of a DES file with
 // --draft all); an input with a problem or a refusal is reported as failed.
-TaskResult ConvertInput(const CliInput& input, const OutputPlan& plan, const CliRequest& request);
+// folders: the output folders of the run, shared by its inputs.
+TaskResult ConvertInput(const CliInput& input, const OutputPlan& plan, const CliRequest& request,
+                        OutputFolders* folders = nullptr);
 
 }  // namespace korvane
