@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "batch/companion_dialog_model.h"
@@ -57,7 +58,30 @@ struct Conversion {
     const JobEntry* entry;
     bool refused;                   // an output file of the entry was not written
     std::vector<std::string> read;  // the files the entry's draft was read from
+    std::set<std::string> folders;  // output folders found during the batch
 };
+
+constexpr const char* kFolderRemoved =
+    "The output folder was removed during the conversion:\r%s\rThe conversion stops here.";
+
+// An output folder found earlier in the batch and gone now was removed by the
+// user: the batch ends here, with one message, rather than fail every entry
+// that follows.
+bool folderRemoved(Conversion& c, const std::string& folder) {
+    if (directoryExists(folder)) {
+        c.folders.insert(folder);
+        return false;
+    }
+    if (!c.folders.count(folder)) return false;
+    MessageBox box;
+    box.text = kFolderRemoved;
+    box.text.replace(box.text.find("%s"), 2, folder);
+    box.title = kApplicationTitle;
+    box.icon = MsgIcon::Critical;
+    box.helpContext = help::kConversionFailed;
+    c.questions.messageBox(box);
+    return true;
+}
 
 // Shows the dialog when the option asks for it, else takes the rows as found.
 void runCompanionDialog(CompanionDialogModel& dialog, bool prompt, BatchQuestions& questions) {
@@ -261,6 +285,7 @@ EntryOutcome convertEntry(Conversion& c, const JobEntry& entry) {
 
     c.host.StatusText = "Converting " + entry.text;
     c.host.ShowStatus("");
+    if (folderRemoved(c, entry.destination)) return EntryOutcome::WriteFailed;
 
     const std::optional<bool> read = readInput(c, draft, input, ext);
     if (!read) return EntryOutcome::Skipped;  // companion dialog cancelled
@@ -306,7 +331,7 @@ BatchResult ConvertFiles(JobList& list, Host& host, BatchQuestions& questions,
     if (list.batchRunning()) return endBatch(result, BatchEnd::AlreadyRunning, observer);
     RunningScope running(list);
     QuestionsScope scope(host, questions);
-    Conversion c{list, host, questions, observer, nullptr, false, {}};
+    Conversion c{list, host, questions, observer, nullptr, false, {}, {}};
     BatchEnd end = BatchEnd::Finished;
     while (!list.empty()) {
         const JobEntry entry = list.at(1);
