@@ -35,17 +35,11 @@ std::string WritePng(const RgbImage& image, const std::string& path, Placement p
     std::string bytes = EncodePng(image);
     if (bytes.empty()) return "the picture could not be encoded as PNG";
     try {
-        OutputSet set;
-        set.expect(path, placement);
-        {
-            OutputSet::Scope scope(set);
-            OutputFile out(path);
-            out.write(std::move(bytes));
-            out.commit();
-        }
-        set.commit();
+        OutputFile out(path);
+        out.write(std::move(bytes));
+        out.commit(placement);
     } catch (const OutputExists&) {
-        return "already exists; not replaced (use --overwrite to replace it)";
+        return kPictureExists;
     } catch (const FileError& e) {
         return e.what();
     }

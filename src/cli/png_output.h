@@ -8,6 +8,10 @@
 
 namespace korvane {
 
+// The reason given when a picture's name was taken after it was checked.
+inline constexpr const char* kPictureExists =
+    "already exists; not replaced (use --overwrite to replace it)";
+
 // The PNG file of image, as bytes; empty when libpng refused it.
 std::string EncodePng(const RgbImage& image);
 

@@ -9,6 +9,7 @@
 #include "cli/input_files.h"
 #include "cli/output_plan.h"
 #include "cli/png_output.h"
+#include "cli/svg_output.h"
 #include "cli/terminal_text.h"
 #include "platform/path_helpers.h"
 #include "render/draft_compare.h"
@@ -50,9 +51,11 @@ std::optional<int> checkOutput(const PreviewRequest& request, const std::vector<
     return check.verdict == PictureCheck::Kept ? 0 : 1;
 }
 
-bool writeOutput(const RgbImage& image, const std::string& output, Placement placement,
-                 std::ostream& err) {
-    const std::string problem = WritePng(image, output, placement);
+// An output named .svg is written as SVG, any other as PNG.
+bool writeOutput(const RgbImage& image, const std::string& output, const std::string& title,
+                 Placement placement, std::ostream& err) {
+    const std::string problem = IsSvgPath(output) ? WriteSvg(image, output, title, placement)
+                                                  : WritePng(image, output, placement);
     if (problem.empty()) return true;
     err << TerminalText(AbsolutePath(output)) << ": " << problem << "\n";
     return false;
@@ -69,8 +72,8 @@ int PreviewCommand(const PreviewRequest& request, const std::string& file,
     }
     Placement placement = Placement::New;
     if (const auto status = checkOutput(request, {file}, placement, err)) return *status;
-    if (!writeOutput(RenderDraft(input.draft(), renderOptions(request)), request.output, placement,
-                     err))
+    if (!writeOutput(RenderDraft(input.draft(), renderOptions(request)), request.output,
+                     GetFileName(AbsolutePath(file)), placement, err))
         return 1;
     out << TerminalText(AbsolutePath(file)) << " -> " << TerminalText(AbsolutePath(request.output))
         << "\n";
@@ -91,11 +94,13 @@ int CompareCommand(const PreviewRequest& request, const std::string& a, const st
     if (const auto status = checkOutput(request, {a, b}, placement, err)) return *status;
     const Comparison comparison =
         RenderComparison(first.draft(), second.draft(), renderOptions(request));
-    if (!writeOutput(comparison.image, request.output, placement, err)) return 1;
+    if (!writeOutput(comparison.image, request.output,
+                     GetFileName(AbsolutePath(a)) + ", " + GetFileName(AbsolutePath(b)), placement,
+                     err))
+        return 1;
     out << TerminalText(AbsolutePath(a)) << ", " << TerminalText(AbsolutePath(b)) << " -> "
         << TerminalText(AbsolutePath(request.output)) << ": "
-        << (comparison.clothDiffers ? "the cloth differs (marked red)" : "the cloth is the same")
-        << "\n";
+        << DescribeDifference(comparison.difference) << "\n";
     return 0;
 }
 

@@ -91,4 +91,14 @@ void OutputFile::commit() {
     single.commit();
 }
 
+void OutputFile::commit(Placement placement) {
+    OutputSet single;
+    single.expect(target_, placement);
+    {
+        OutputSet::Scope scope(single);
+        commit();
+    }
+    single.commit();
+}
+
 }  // namespace korvane

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/output_set.h"
+
 namespace korvane {
 
 class OutputFile {
@@ -36,6 +38,9 @@ class OutputFile {
     // replaced). Inside an OutputSet::Scope the complete file goes to that
     // set instead, to be placed with the others.
     void commit();
+    // As commit() outside any set; with Placement::New the file takes its
+    // name only if the name is still free (OutputExists otherwise).
+    void commit(Placement placement);
 
     const std::string& path() const { return target_; }
 
