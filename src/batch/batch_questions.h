@@ -21,6 +21,7 @@ struct FileDialogRequest {
     std::string filter;
     std::string defaultExt;
     std::string fileName;
+    std::string directory;  // where the dialog opens without a file name; "" the last one used
     bool multiSelect = false;
 };
 
@@ -47,6 +48,10 @@ class BatchQuestions : public Questions {
     virtual void confirmPat5(CompanionDialogModel& dialog) = 0;
     // Shows the title-file dialog of a weaving file and returns when it hides.
     virtual void confirmPTL(CompanionDialogModel& dialog) = 0;
+    // True once the user ended the batch from a question (which then got its
+    // cancelling answer): the entry asked about is not converted and stays in
+    // the list, and the batch ends at once.
+    virtual bool batchStopped() const { return false; }
 };
 
 }  // namespace korvane

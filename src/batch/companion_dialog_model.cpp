@@ -80,6 +80,7 @@ void CompanionDialogModel::SetupForm(const std::string& strFile) {
     const std::string fileName = GetFileName(strFile);
     const std::string base = GetBaseName(fileName);
     const std::string upperName = toUpperAscii(fileName);
+    inputDir_ = dir;
 
     if (kind_ == CompanionDialogKind::Pat5) {
         message2_ = "Korvane has found the following files that appear to go with " + upperName +
@@ -180,7 +181,12 @@ void CompanionDialogModel::warn(const std::string& text, int helpContext) {
 std::string CompanionDialogModel::browseCompanionFile(const std::string& kind,
                                                       const std::string& name) {
     FileDialogRequest request;
-    request.fileName = name;
+    // A row without a file ("No matching file found", or emptied) browses
+    // in the input's folder.
+    if (GetFilePath(name).empty())
+        request.directory = inputDir_;
+    else
+        request.fileName = name;
     request.defaultExt = kind;
     const std::string upperKind = toUpperAscii(kind);
     request.title = "Select " + upperKind + " file";

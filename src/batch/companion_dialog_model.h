@@ -102,6 +102,7 @@ class CompanionDialogModel {
     BatchQuestions& questions_;
     std::vector<CompanionRow> rows_;
     std::string strInputExt_;
+    std::string inputDir_;  // the input's folder, where browsing starts
     std::string message2_;
     bool dontAsk_ = false;
     bool visible_ = false;

@@ -8,6 +8,7 @@
 #include "batch/companion_dialog_model.h"
 #include "batch/help_contexts.h"
 #include "batch/output_naming.h"
+#include "batch/output_plan.h"
 #include "formats/format_table.h"
 #include "model/draft.h"
 #include "model/error_codes.h"
@@ -55,8 +56,12 @@ struct Conversion {
     Host& host;
     BatchQuestions& questions;
     BatchObserver* observer;
-    const JobEntry* entry;
-    bool refused;                   // an output file of the entry was not written
+    OutputPlanner& planner;
+    const JobEntry* entry = nullptr;
+    size_t index = 0;               // the entry's number in the batch
+    bool refused = false;           // an output file of the entry was not written
+    bool blocked = false;           // an output would replace a file it must not
+    std::string reason;             // why the entry was not converted
     std::vector<std::string> read;  // the files the entry's draft was read from
     std::set<std::string> folders;  // output folders found during the batch
 };
@@ -81,6 +86,39 @@ bool folderRemoved(Conversion& c, const std::string& folder) {
     box.helpContext = help::kConversionFailed;
     c.questions.messageBox(box);
     return true;
+}
+
+// The message of an output that is not written: which file, why, and what
+// to do about it.
+std::string notReplacedText(const OutputPlan& plan) {
+    std::string text = plan.conflict;
+    switch (plan.refusal) {
+        case PlanRefusal::None:
+        case PlanRefusal::Itself:
+            text += " is the file being converted: it is not replaced.";
+            break;
+        case PlanRefusal::ReplacesInput:
+            text += " is also to be converted in this batch: it is not replaced.";
+            break;
+        case PlanRefusal::WrittenEarlier:
+            text += " was already written from " + plan.earlierInput +
+                    " in this batch: it is not replaced.";
+            break;
+    }
+    return text + "\rChoose another folder or output format in Properties.";
+}
+
+// Reports an output that is not written; the entry is not converted and
+// stays in the list.
+void block(Conversion& c, const OutputPlan& plan) {
+    c.blocked = true;
+    c.reason = notReplacedText(plan);
+    MessageBox box;
+    box.text = c.reason;
+    box.title = kApplicationTitle;
+    box.icon = MsgIcon::Warning;
+    box.helpContext = help::kOutputNotReplaced;
+    c.questions.messageBox(box);
 }
 
 // Shows the dialog when the option asks for it, else takes the rows as found.
@@ -242,6 +280,13 @@ bool writeOutput(Conversion& c, WV_File& draft, const std::string& format, const
             c.refused = true;
             return true;
         }
+        if (c.questions.batchStopped()) return true;
+        // A path the user named is held to the same rule as the planned ones.
+        OutputPlan plan;
+        if (c.planner.check(output, c.index, c.read, plan) != PlanRefusal::None) {
+            block(c, plan);
+            return true;
+        }
         approved.push_back({output, file.write, placement});
     }
 
@@ -267,15 +312,37 @@ bool writeOutput(Conversion& c, WV_File& draft, const std::string& format, const
             OutputTargetKind(file.path) != TargetKind::Absent)
             set.removeWith(file.path);
     if (!placeSet(c, draft, set, output)) return false;
-    if (c.refused || !c.observer) return true;
-    for (const std::string& path : set.stagedTargets()) c.observer->outputWritten(*c.entry, path);
+    if (c.refused) return true;
+    for (const std::string& path : set.stagedTargets()) {
+        c.planner.noteWritten(path, c.index, c.entry->fullPath);
+        if (c.observer) c.observer->outputWritten(*c.entry, path);
+    }
+    if (!c.observer) return true;
     for (const std::string& path : set.removals()) c.observer->outputRemoved(*c.entry, path);
     return true;
+}
+
+// The entry's outputs as planned; true when none would replace a file that
+// must stay.
+bool planEntry(Conversion& c, const JobEntry& entry) {
+    const auto code = FormatCodeOfName(entry.format);
+    if (!code) return true;
+    PlanInput input;
+    input.path = entry.fullPath;
+    input.destination = entry.destination;
+    input.formatCode = *code;
+    input.base = entry.outputBase;
+    const OutputPlan plan = c.planner.plan(input, c.index, false);
+    if (plan.refusal == PlanRefusal::None) return true;
+    block(c, plan);
+    return false;
 }
 
 EntryOutcome convertEntry(Conversion& c, const JobEntry& entry) {
     c.entry = &entry;
     c.refused = false;
+    c.blocked = false;
+    c.reason.clear();
     c.read = {entry.fullPath};
     WV_File draft(c.host);
     const std::string& input = entry.fullPath;
@@ -287,25 +354,42 @@ EntryOutcome convertEntry(Conversion& c, const JobEntry& entry) {
     c.host.ShowStatus("");
     if (folderRemoved(c, entry.destination)) return EntryOutcome::WriteFailed;
 
+    if (!planEntry(c, entry))
+        return c.questions.batchStopped() ? EntryOutcome::Stopped : EntryOutcome::Blocked;
+
     const std::optional<bool> read = readInput(c, draft, input, ext);
-    if (!read) return EntryOutcome::Skipped;  // companion dialog cancelled
+    if (c.questions.batchStopped()) return EntryOutcome::Stopped;
+    if (!read) {  // companion dialog cancelled
+        c.reason = "cancelled by the user";
+        return EntryOutcome::Skipped;
+    }
     if (!*read) {
-        if (draft.errorNumber == kErrCanceled) return EntryOutcome::Skipped;
+        if (draft.errorNumber == kErrCanceled) {
+            c.reason = "cancelled by the user";
+            return EntryOutcome::Skipped;
+        }
+        c.reason = draft.errorString;
         MessageBox box;
         box.text = draft.errorString + "\rSkipping file";
         box.title = "Error loading " + fileName;
         box.icon = MsgIcon::Critical;
         box.helpContext = help::kConversionFailed;
         c.questions.messageBox(box);
-        return EntryOutcome::ReadFailed;
+        return c.questions.batchStopped() ? EntryOutcome::Stopped : EntryOutcome::ReadFailed;
     }
 
     if (c.observer) c.observer->draftRead(entry, draft);
     std::string output;
     const std::string& stem = entry.outputBase.empty() ? base : entry.outputBase;
-    if (writeOutput(c, draft, entry.format, entry.destination + stem, output))
+    const bool written = writeOutput(c, draft, entry.format, entry.destination + stem, output);
+    if (c.questions.batchStopped()) return EntryOutcome::Stopped;
+    if (c.blocked) return EntryOutcome::Blocked;
+    if (written) {
+        if (c.refused) c.reason = "not every output file was written";
         return c.refused ? EntryOutcome::Refused : EntryOutcome::Converted;
+    }
 
+    c.reason = draft.errorString;
     MessageBox box;
     box.text = draft.errorString;
     box.title = "Error writing " + GetFileName(output);
@@ -331,21 +415,41 @@ BatchResult ConvertFiles(JobList& list, Host& host, BatchQuestions& questions,
     if (list.batchRunning()) return endBatch(result, BatchEnd::AlreadyRunning, observer);
     RunningScope running(list);
     QuestionsScope scope(host, questions);
-    Conversion c{list, host, questions, observer, nullptr, false, {}, {}};
+    // Every file the batch reads, planned before anything is written.
+    OutputPlanner planner(true, true);
+    for (const JobEntry& entry : list.entries()) planner.addInput(entry.fullPath);
+    Conversion c{list, host, questions, observer, planner, nullptr, 0, false, false, {}, {}, {}};
+    // Blocked entries stay in the list, passed over for the rest of the batch.
+    std::set<std::string> left;
+    auto next = [&] {
+        for (int position = 1; position <= list.count(); ++position)
+            if (!left.count(list.at(position).fullPath)) return position;
+        return 0;
+    };
     BatchEnd end = BatchEnd::Finished;
-    while (!list.empty()) {
-        const JobEntry entry = list.at(1);
+    while (const int position = next()) {
+        const JobEntry entry = list.at(position);
         if (observer) observer->entryStarted(entry);
+        c.index = result.entries.size();
         const EntryOutcome outcome = convertEntry(c, entry);
-        result.entries.push_back({entry.fullPath, outcome});
+        result.entries.push_back({entry.fullPath, outcome, c.reason});
         if (observer) observer->entryFinished(entry, outcome);
         if (outcome == EntryOutcome::WriteFailed)
             return endBatch(result, BatchEnd::WriteFailed, observer);
-        // The entry dealt with leaves the list; found by its path, so that a
-        // companion entry removed on the way never takes another one with it.
-        const int position = list.findFullPath(entry.fullPath, false);
-        if (position != 0) list.remove(position);
-        if (observer && observer->stopRequested() && !list.empty()) {
+        if (outcome == EntryOutcome::Stopped) {
+            end = BatchEnd::Stopped;
+            break;
+        }
+        if (outcome == EntryOutcome::Blocked) {
+            left.insert(entry.fullPath);
+        } else {
+            // The entry dealt with leaves the list; found by its path, so that
+            // a companion entry removed on the way never takes another one
+            // with it.
+            const int at = list.findFullPath(entry.fullPath, false);
+            if (at != 0) list.remove(at);
+        }
+        if (observer && observer->stopRequested() && next() != 0) {
             end = BatchEnd::Stopped;
             break;
         }

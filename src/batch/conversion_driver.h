@@ -2,7 +2,10 @@
 // The conversion batch: every entry of the job list, top first, is read with
 // the reader of its extension and written in its output format, then leaves
 // the list. A failed read is reported and skipped; a failed write is reported
-// and ends the batch with that entry still at the top of the list.
+// and ends the batch with that entry still at the top of the list. An output
+// never replaces a file the batch reads, nor one an earlier entry of the
+// batch wrote: such an entry is reported, not converted, and stays in the
+// list.
 
 #include <string>
 #include <vector>
@@ -22,11 +25,15 @@ enum class EntryOutcome {
     Refused,      // read, but an output file was refused by the output checks
                   // (or the format has no writer), so not everything was written
     WriteFailed,  // a writer failed (or the format cannot be written); the batch ended
+    Blocked,      // an output would replace an input of the batch, or an output an
+                  // earlier entry wrote; not converted, reported, left in the list
+    Stopped,      // the user ended the batch from a question about the entry; not
+                  // converted, left in the list
 };
 
 // Why a batch ended.
 enum class BatchEnd {
-    Finished,        // the list is empty
+    Finished,        // every entry dealt with; only blocked entries stay
     WriteFailed,     // a write failed; that entry and the later ones stay
     Stopped,         // the user asked to stop; the entries not begun stay
     AlreadyRunning,  // a batch was already running on the list; nothing done
@@ -35,6 +42,7 @@ enum class BatchEnd {
 struct EntryResult {
     std::string fullPath;
     EntryOutcome outcome = EntryOutcome::Converted;
+    std::string reason;  // why it was not converted, as told to the user ("" when converted)
 };
 
 struct BatchResult {

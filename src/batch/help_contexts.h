@@ -15,6 +15,7 @@ inline constexpr int kTooManyFiles = 3001;          // "Add File" buffer too sma
 inline constexpr int kUnknownDialogError = 3002;    // unexpected file dialog failure
 inline constexpr int kConversionFailed = 3003;      // reading or writing failed
 inline constexpr int kPathTooLong = 3005;           // chosen path too long for the dialog
+inline constexpr int kOutputNotReplaced = 3006;     // an output over an input or an earlier output
 inline constexpr int kConfirmRemove = 4001;         // removing files from the job list
 inline constexpr int kRemoveCompanionEntry = 4002;  // companion file also in the job list
 inline constexpr int kReplaceExisting = 4003;       // replacing an existing output file

@@ -64,7 +64,8 @@ constexpr const char* kUsage =
     "once whichever of its files are named. Before writing, a warning names each\n"
     "thing the output format cannot hold. An input whose output another input\n"
     "also writes (in any letter case), or whose output would replace an input of\n"
-    "the run, is refused before anything is written.\n"
+    "the run, is refused before anything is written. An input whose output would\n"
+    "be the input itself is passed over with a note.\n"
     "\n"
     "Exit status: 0 when every file converted, 1 when any failed, 2 for a usage error.\n";
 

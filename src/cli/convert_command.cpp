@@ -7,12 +7,12 @@
 #include "batch/conversion_driver.h"
 #include "batch/job_list.h"
 #include "batch/job_list_commands.h"
+#include "batch/output_plan.h"
 #include "cli/cli_batch_questions.h"
 #include "cli/command_draft.h"
 #include "cli/input_files.h"
 #include "cli/json_dump.h"
 #include "cli/output_folders.h"
-#include "cli/output_plan.h"
 #include "cli/terminal_text.h"
 #include "formats/draft_io.h"
 #include "formats/format_table.h"
@@ -132,7 +132,69 @@ class Progress {
     size_t finished_ = 0;
 };
 
+// Counts the drafts of a DES file: the draft choice is answered by counting.
+class DraftCounter : public SilentQuestions {
+  public:
+    std::optional<int> chooseDraft(const std::string&,
+                                   const std::vector<std::string>& descriptions) override {
+        count = static_cast<int>(descriptions.size());
+        return std::nullopt;
+    }
+    int count = 0;
+};
+
+int draftCount(const std::string& path) {
+    DraftCounter counter;
+    Host host(counter, nullptr);
+    WV_File draft(host);
+    ReadDraft(draft, path, false);
+    return counter.count;
+}
+
+PlanInput planInput(const CliInput& input, const CliRequest& request) {
+    PlanInput planned;
+    if (!input.problem.empty()) return planned;
+    planned.path = input.path;
+    if (request.outputDir.empty()) {
+        planned.destination = GetFilePath(input.path);
+    } else {
+        planned.destination = AbsolutePath(request.outputDir);
+        if (planned.destination.back() != '/') planned.destination += '/';
+        planned.destination += input.subfolder;
+    }
+    planned.formatCode = request.formatCode;
+    if (request.settings.allDrafts && toUpperAscii(GetFileExt(input.path)) == "DES")
+        planned.drafts = draftCount(input.path);
+    return planned;
+}
+
+// Why a planned input is not converted, as korvane-convert reports it.
+std::string refusalText(const CliInput& input, const OutputPlan& plan) {
+    const std::string file = TerminalText(input.path);
+    switch (plan.refusal) {
+        case PlanRefusal::None:
+            return "";
+        case PlanRefusal::Itself:
+            return file + ": note: its output " + TerminalText(plan.conflict) +
+                   " would be the file itself: passed over";
+        case PlanRefusal::ReplacesInput:
+            return file + ": " + TerminalText(plan.conflict) +
+                   " is an input of this run: not replaced";
+        case PlanRefusal::WrittenEarlier:
+            return file + ": " + TerminalText(plan.conflict) + " would also be written from " +
+                   TerminalText(plan.earlierInput) + ": not converted";
+    }
+    return "";
+}
+
 }  // namespace
+
+std::vector<OutputPlan> PlanRun(const std::vector<CliInput>& inputs, const CliRequest& request) {
+    std::vector<PlanInput> planned;
+    for (const CliInput& input : inputs) planned.push_back(planInput(input, request));
+    // With --no-clobber an existing file is kept, so no input is replaced.
+    return PlanOutputs(planned, request.withCompanions, request.existing != ExistingOutputs::Keep);
+}
 
 int DumpCommand(const CliRequest& request, std::ostream& out, std::ostream& err) {
     CommandDraft input(request.settings, err);
@@ -148,7 +210,12 @@ TaskResult ConvertInput(const CliInput& input, const OutputPlan& plan, const Cli
                         OutputFolders* folders) {
     if (!input.problem.empty())
         return TaskResult{"", TerminalText(input.path) + ": " + input.problem + "\n", true};
-    if (!plan.refusal.empty()) return TaskResult{"", plan.refusal + "\n", true};
+    // A file already in the target format in its own folder is left as it
+    // is, so that a second run in place changes nothing.
+    if (plan.refusal == PlanRefusal::Itself)
+        return TaskResult{"", request.settings.quiet ? "" : refusalText(input, plan) + "\n", false};
+    if (plan.refusal != PlanRefusal::None)
+        return TaskResult{"", refusalText(input, plan) + "\n", true};
     std::ostringstream out, err;
     // Without -o every output goes beside its input.
     const std::string destination = request.outputDir.empty() ? "" : plan.destination;
@@ -176,7 +243,7 @@ int ConvertCommand(const CliRequest& request, std::ostream& out, std::ostream& e
     ApplyCliSettings(options, request.settings);
     const std::vector<CliInput> inputs =
         CollectInputs(request.files, request.recursive, request.withCompanions, options);
-    const std::vector<OutputPlan> plans = PlanOutputs(inputs, request);
+    const std::vector<OutputPlan> plans = PlanRun(inputs, request);
     unsigned threads = request.jobs;
     if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
     Progress progress(err, showProgress && !request.settings.quiet, inputs.size());

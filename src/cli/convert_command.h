@@ -3,12 +3,13 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "batch/output_plan.h"
 #include "cli/cli_options.h"
 #include "cli/input_files.h"
 #include "cli/ordered_runner.h"
 #include "cli/output_folders.h"
-#include "cli/output_plan.h"
 
 namespace korvane {
 
@@ -21,8 +22,12 @@ int DumpCommand(const CliRequest& request, std::ostream& out, std::ostream& err)
 int ConvertCommand(const CliRequest& request, std::ostream& out, std::ostream& err,
                    bool showProgress);
 
+// What each input will write: the run's inputs planned in input order.
+std::vector<OutputPlan> PlanRun(const std::vector<CliInput>& inputs, const CliRequest& request);
+
 // Converts one input file as planned (every draft of a DES file with
-// --draft all); an input with a problem or a refusal is reported as failed.
+// --draft all); an input with a problem or a refusal is reported as failed,
+// but one whose output would be itself is passed over with a note.
 // folders: the output folders of the run, shared by its inputs.
 TaskResult ConvertInput(const CliInput& input, const OutputPlan& plan, const CliRequest& request,
                         OutputFolders* folders = nullptr);

@@ -5,6 +5,7 @@
 #include <set>
 #include <system_error>
 
+#include "batch/output_plan.h"
 #include "formats/companion_files.h"
 #include "formats/format_table.h"
 #include "platform/dir_search.h"
@@ -100,12 +101,6 @@ class Collector {
 };
 
 }  // namespace
-
-std::string FileIdentity(const std::string& path) {
-    std::error_code ec;
-    const fs::path canonical = fs::weakly_canonical(path, ec);
-    return ec ? path : canonical.string();
-}
 
 std::vector<CliInput> CollectInputs(const std::vector<std::string>& names, bool recursive,
                                     bool withCompanions, const Options& options) {

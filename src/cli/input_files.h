@@ -21,10 +21,6 @@ struct CliInput {
     std::string subfolder;
 };
 
-// The same file under any spelling of its path: its canonical path when it
-// exists.
-std::string FileIdentity(const std::string& path);
-
 // Expands files and folders in the order given; a folder's drafts in name
 // order, those of its subfolders too when recursive. Folders hold drafts of
 // the input types the options let in, in any letter case; hidden files and

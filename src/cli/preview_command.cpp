@@ -4,10 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "cli/cli_options.h"
+#include "batch/output_plan.h"
 #include "cli/command_draft.h"
-#include "cli/input_files.h"
-#include "cli/output_plan.h"
 #include "cli/png_output.h"
 #include "cli/svg_output.h"
 #include "cli/terminal_text.h"
@@ -29,13 +27,11 @@ RenderOptions renderOptions(const PreviewRequest& request) {
 // Every file read for the drafts named: each with its companions when they
 // are read with it, as a conversion of them would read them.
 std::vector<std::string> filesRead(const std::vector<std::string>& files, bool withCompanions) {
-    CliRequest request;
-    request.withCompanions = withCompanions;
-    std::vector<CliInput> inputs;
-    for (const std::string& file : files) inputs.push_back(CliInput{AbsolutePath(file), "", ""});
     std::vector<std::string> reads;
-    for (const OutputPlan& plan : PlanOutputs(inputs, request))
-        reads.insert(reads.end(), plan.reads.begin(), plan.reads.end());
+    for (const std::string& file : files) {
+        const std::vector<std::string> set = FilesReadWith(AbsolutePath(file), withCompanions);
+        reads.insert(reads.end(), set.begin(), set.end());
+    }
     return reads;
 }
 

@@ -1,12 +1,14 @@
 #include "ui/message_box.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "model/cp1252.h"
 #include "ui/cp1252_text.h"
+#include "ui/dialogs/stop_button.h"
 #include "ui/help/help_viewer.h"
 
 namespace korvane::ui {
@@ -83,6 +85,44 @@ void widenForTitle(QMessageBox& dialog) {
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+// A box's label wraps at spaces only, and a path longer than the box is cut
+// at its edge, where what remains may name another file. Long words get
+// break opportunities after "/", "_", "-" and "."; a piece still wider than
+// the box is shortened in its middle, so that its end always shows.
+QString breakLongWords(const QString& text, const QFontMetrics& metrics, int width) {
+    constexpr QChar kBreak(0x200B);  // zero-width space
+    QString result;
+    QString word;
+    auto flush = [&] {
+        if (metrics.horizontalAdvance(word) <= width) {
+            result += word;
+            word.clear();
+            return;
+        }
+        QString piece;
+        for (const QChar c : std::as_const(word)) {
+            piece += c;
+            if (c == QLatin1Char('/') || c == QLatin1Char('_') || c == QLatin1Char('-') ||
+                c == QLatin1Char('.')) {
+                result += metrics.elidedText(piece, Qt::ElideMiddle, width) + kBreak;
+                piece.clear();
+            }
+        }
+        result += metrics.elidedText(piece, Qt::ElideMiddle, width);
+        word.clear();
+    };
+    for (const QChar c : text) {
+        if (c.isSpace()) {
+            flush();
+            result += c;
+        } else {
+            word += c;
+        }
+    }
+    flush();
+    return result;
+}
+
 }  // namespace
 
 QString BoxTitle(const std::string& text) {
@@ -107,8 +147,10 @@ MsgResult MessageBoxes::show(QWidget* parent, const MessageBox& box) {
         return answer;
     }
 
-    QMessageBox dialog(qtIcon(box.icon), BoxTitle(box.title), BoxText(box.text),
-                       qtButtons(box.buttons), parent);
+    QMessageBox dialog(qtIcon(box.icon), BoxTitle(box.title), QString(), qtButtons(box.buttons),
+                       parent);
+    constexpr int kTextWidth = 480;  // about the width at which the box wraps its text
+    dialog.setText(breakLongWords(BoxText(box.text), dialog.fontMetrics(), kTextWidth));
     dialog.setDefaultButton(qtButton(DefaultButton(box)));
     dialog.setEscapeButton(qtButton(EscapeButton(box)));
     if (box.helpContext != 0) {
@@ -119,11 +161,12 @@ MsgResult MessageBoxes::show(QWidget* parent, const MessageBox& box) {
         QObject::connect(help, &QAbstractButton::clicked, &dialog,
                          [context = box.helpContext] { ShowHelpTopic(context); });
     }
+    StopOffer::addTo(dialog);
     // Window-modal, so that the help window opened from it stays usable.
     if (parent) dialog.setWindowModality(Qt::WindowModal);
     widenForTitle(dialog);
     const int code = dialog.exec();
-    if (!dialog.clickedButton()) return EscapeButton(box);
+    if (!dialog.clickedButton() || StopOffer::pressed(dialog)) return EscapeButton(box);
     return resultOf(static_cast<QMessageBox::StandardButton>(code), box);
 }
 

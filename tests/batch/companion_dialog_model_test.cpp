@@ -171,6 +171,8 @@ TEST(CompanionDialog, BrowsingOutcomes) {
         f.dialog.browse(kColor);
         EXPECT_EQ(f.q.fileRequests.at(0).title, "Select PCL file") << c.name;
         EXPECT_EQ(f.q.fileRequests.at(0).fileName, "") << c.name;  // the placeholder gave way
+        // ... and the dialog opens in the input's folder.
+        EXPECT_EQ(f.q.fileRequests.at(0).directory, f.dir.path() + "/") << c.name;
         EXPECT_EQ(f.q.fileRequests.at(0).filter,
                   "Patternland 5.x Color Palette (*.PCL)|*.PCL|All Files (*.*)|*.*");
         if (c.boxText) {

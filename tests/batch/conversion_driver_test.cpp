@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <stdexcept>
 
 #include "batch/job_list_commands.h"
@@ -354,6 +355,125 @@ TEST(ConvertFiles, ReportsTheOutcomeOfEveryEntryAndWhyTheBatchEnded) {
     EXPECT_EQ(b.run().end, BatchEnd::Finished);
 }
 
+// An output is never written over a file the batch reads (the input itself,
+// another entry, a file read with one), nor over an output an earlier entry
+// wrote, whatever the overwrite option: the entry is not converted, stays in
+// the list, and a box says which file and why.
+TEST(ConvertFiles, AnOutputNeverReplacesAFileTheBatchReadsOrWrote) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> files;  // fixture, input name
+        int16_t format;
+        bool overwritePrompt;
+        Names left;                  // the entries left in the list
+        std::string written;         // an output of the input folder written, or ""
+        std::string text;            // the box, with IN for the input folder
+        std::string elsewhere = {};  // an entry converted into another folder
+    };
+    const std::string advice = "\rChoose another folder or output format in Properties.";
+    const std::vector<Case> cases = {
+        {"a WIF file to WIF in its own folder",
+         {{"wif_worked_example.wif", "diamonds.wif"}},
+         kFormatWIF,
+         true,
+         {"diamonds.wif"},
+         "",
+         "IN/diamonds.wif is the file being converted: it is not replaced." + advice},
+        {"the same without the overwrite question",
+         {{"wif_worked_example.wif", "diamonds.wif"}},
+         kFormatWIF,
+         false,
+         {"diamonds.wif"},
+         "",
+         "IN/diamonds.wif is the file being converted: it is not replaced." + advice},
+        {"a DES file of three drafts to DES, its name in other letters",
+         {{"des_three_drafts.des", "THREE.des"}},
+         kFormatDES,
+         false,
+         {"THREE.des"},
+         "",
+         "IN/THREE.des is the file being converted: it is not replaced." + advice},
+        {"two entries of one base name to one folder",
+         {{"des_korvane_full.des", "LACE.DES"}, {"wv_full.wv", "LACE.WV"}},
+         kFormatWIF,
+         false,
+         {"LACE.WV"},
+         "LACE.WIF",
+         "IN/LACE.WIF was already written from IN/LACE.DES in this batch: it is not replaced." +
+             advice},
+        {"an output over another entry",
+         {{"des_korvane_full.des", "LACE.DES"}, {"wif_worked_example.wif", "lace.wif"}},
+         kFormatWIF,
+         false,
+         {"LACE.DES"},
+         "",
+         "IN/lace.wif is also to be converted in this batch: it is not replaced." + advice,
+         "lace.wif"},
+    };
+    for (const Case& c : cases) {
+        Batch b;
+        b.host.options.DefOutFormat = c.format;
+        b.host.options.DefOutPath.clear();  // each file's own folder
+        b.host.options.PromptForOverwrite = c.overwritePrompt;
+        std::map<std::string, std::string> before;
+        for (const auto& [fixtureName, name] : c.files) {
+            writeFile(b.in.file(name), readFile(fixture(fixtureName)));
+            before[name] = readFile(b.in.file(name));
+            b.add(name);
+        }
+        if (!c.elsewhere.empty()) {
+            const int at = b.list.findFullPath(b.in.file(c.elsewhere), false);
+            b.list.setOutput(at, b.list.at(at).format, b.out.path() + "/");
+        }
+        const BatchResult result = b.run();
+        EXPECT_EQ(result.end, BatchEnd::Finished) << c.name;
+        EXPECT_EQ(b.entries(), c.left) << c.name;
+        for (const auto& [name, bytes] : before)
+            EXPECT_EQ(readFile(b.in.file(name)), bytes) << c.name << " " << name;
+        if (!c.written.empty()) {
+            EXPECT_TRUE(fileExists(b.in.file(c.written))) << c.name;
+        }
+        std::string text = c.text;
+        for (size_t at; (at = text.find("IN")) != std::string::npos;)
+            text.replace(at, 2, b.in.path());
+        EXPECT_EQ(b.q.boxTexts(), (Names{text})) << c.name;
+        ASSERT_EQ(b.q.boxes.size(), 1u);
+        EXPECT_EQ(b.q.boxes[0].helpContext, 3006);
+        const EntryResult& blocked = result.entries.front().outcome == EntryOutcome::Blocked
+                                         ? result.entries.front()
+                                         : result.entries.back();
+        EXPECT_EQ(blocked.outcome, EntryOutcome::Blocked) << c.name;
+        EXPECT_EQ(blocked.reason, text) << c.name;
+        // A second start refuses a lone entry in place again.
+        if (c.files.size() == 1) {
+            EXPECT_EQ(b.run().end, BatchEnd::Finished);
+            EXPECT_EQ(b.entries(), c.left) << c.name;
+        }
+    }
+}
+
+// Stop Conversion in a question ends the batch at once: the entry asked
+// about is not converted and stays, and so do the entries after it.
+TEST(ConvertFiles, StopFromAQuestionEndsTheBatchAtOnce) {
+    Batch b;
+    b.host.options.PromptForFilename = true;
+    writeTwill(b.in.file("a.wv"));
+    writeTwill(b.in.file("b.wv"));
+    b.add("a.wv");
+    b.add("b.wv");
+    b.q.filenameScripts = {[&](OutputFilenameModel& d) {
+        b.q.stopped = true;
+        d.cancel();
+    }};
+    const BatchResult result = b.run();
+    EXPECT_EQ(result.end, BatchEnd::Stopped);
+    ASSERT_EQ(result.entries.size(), 1u);
+    EXPECT_EQ(result.entries[0].outcome, EntryOutcome::Stopped);
+    EXPECT_EQ(b.entries(), (Names{"a.wv", "b.wv"}));
+    EXPECT_EQ(filesIn(b.out.path()), Names{});
+    EXPECT_EQ(b.q.boxes.size(), 0u);
+}
+
 // The status line lets the window react, and a command run there may start
 // the batch again: that call must do nothing, so no entry is read twice.
 TEST(ConvertFiles, ASecondStartFromInsideTheBatchDoesNothing) {
@@ -627,8 +747,9 @@ TEST(ConvertFiles, APatternlandSetLeavesNoOldMemberInAnotherLetterCase) {
 
 // Written beside the set it was read from, a Patternland set deletes none of
 // the files it was read from, whatever their letter case.
+// A set written where it was read from would replace its own files (in any
+// letter case): nothing is written and the entry stays.
 TEST(ConvertFiles, APatternlandSetKeepsTheFilesItWasReadFrom) {
-    if (!writesPatternland()) GTEST_SKIP() << "Patternland writers not in this build";
     Batch b;
     b.host.options.DefOutFormat = kFormatPatternland;
     b.host.options.DefOutPath = b.in.path() + "/";
@@ -639,11 +760,15 @@ TEST(ConvertFiles, APatternlandSetKeepsTheFilesItWasReadFrom) {
                   readFile(fixture(std::string("pat5_lace.") + ext)));
     writeFile(b.in.file("Lace.PWA"), "an older draft");
     b.add("Lace.pwa");
-    b.run();
-    EXPECT_TRUE(b.q.boxes.empty());
-    // The weft and palette files are the outputs, replaced under their names.
+    EXPECT_EQ(b.run().entries.at(0).outcome, EntryOutcome::Blocked);
+    ASSERT_EQ(b.q.boxes.size(), 1u);
+    EXPECT_EQ(b.q.boxes[0].helpContext, 3006);
     EXPECT_EQ(filesIn(b.in.path()), (Names{"Lace.PWA", "Lace.pcl", "Lace.pwa", "Lace.pwe"}));
-    EXPECT_EQ(readFile(b.in.file("Lace.pwa")), readFile(fixture("pat5_lace.pwa")));
+    EXPECT_EQ(readFile(b.in.file("Lace.PWA")), "an older draft");
+    for (const char* ext : {"pwa", "pwe", "pcl"})
+        EXPECT_EQ(readFile(b.in.file(std::string("Lace.") + ext)),
+                  readFile(fixture(std::string("pat5_lace.") + ext)));
+    EXPECT_EQ(b.entries(), Names{"Lace.pwa"});
 }
 
 TEST(ConvertFiles, PatternlandPairReadOnceWithTheDialogOff) {

@@ -353,14 +353,7 @@ TEST(CliArchive, InputsThatWouldMeetAreRefusedBeforeWriting) {
          "--overwrite --to wv -o IN/sub",
          {"lace.wif", "sub/Lace.WV"},
          "",
-         "IN/lace.wif: IN/sub/Lace.WV is an input of this run: not replaced\n"
-         "IN/sub/Lace.WV: IN/sub/Lace.WV is an input of this run: not replaced\n"},
-        {"an input onto itself",
-         {{"wv_full.wv", "a.wv"}},
-         "--overwrite --to wv",
-         {"a.wv"},
-         "",
-         "IN/a.wv: IN/a.wv is an input of this run: not replaced\n"},
+         "IN/lace.wif: IN/sub/Lace.WV is an input of this run: not replaced\n"},
     };
     for (const Case& c : cases)
         for (const char* jobs : {"-j 1 ", "-j 4 "}) {
@@ -387,6 +380,43 @@ TEST(CliArchive, InputsThatWouldMeetAreRefusedBeforeWriting) {
             for (const auto& [path, bytes] : before)
                 EXPECT_EQ(readFile(in.file(path)), bytes) << c.name << " " << path;
         }
+}
+
+// A folder converted in place a second time: the first run's outputs are
+// found among the inputs. A file already in the target format whose output
+// would be itself is passed over with a note, and with -n the outputs of the
+// first run are kept, so the second run changes nothing and succeeds.
+TEST(CliArchive, SecondRunInPlaceChangesNothing) {
+    TempDir dir;
+    copyFixture("wv_full.wv", dir.file("a.wv"));
+    copyFixture("des_korvane_full.des", dir.file("b.des"));
+    copyFixture("wif_worked_example.wif", dir.file("c.wif"));
+    std::string stdoutText, err;
+    ASSERT_EQ(convert("--to wif -n " + q(dir.path()), &stdoutText, &err), 0) << err;
+    EXPECT_NE(err.find(dir.file("c.wif") + ": note: its output " + dir.file("c.wif") +
+                       " would be the file itself: passed over\n"),
+              std::string::npos)
+        << err;
+    std::map<std::string, std::string> first;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        first[entry.path().string()] = readFile(entry.path().string());
+    ASSERT_EQ(first.size(), 5u);  // a.wv, b.des, c.wif, a.WIF, b.WIF
+
+    ASSERT_EQ(convert("--to wif -n " + q(dir.path()), &stdoutText, &err), 0) << err;
+    EXPECT_EQ(stdoutText, "");
+    for (const char* name : {"a.WIF", "b.WIF", "c.wif"})
+        EXPECT_NE(err.find(dir.file(name) + ": note: its output " + dir.file(name) +
+                           " would be the file itself: passed over\n"),
+                  std::string::npos)
+            << name << "\n"
+            << err;
+    for (const auto& [path, bytes] : first) EXPECT_EQ(readFile(path), bytes) << path;
+    // --quiet leaves the notes out; without -n the existing outputs are
+    // refused as before.
+    ASSERT_EQ(convert("-q --to wif -n " + q(dir.path()), &stdoutText, &err), 0);
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(convert("-q --to wif " + q(dir.path()), &stdoutText, &err), 1);
+    for (const auto& [path, bytes] : first) EXPECT_EQ(readFile(path), bytes) << path;
 }
 
 TEST(CliArchive, ArgumentsThatCannotBeUsed) {

@@ -53,6 +53,10 @@ class ScriptedBatchQuestions : public BatchQuestions {
         return base.askPaletteFix(entry1, entry16);
     }
 
+    // Set by a script to end the batch from its question.
+    bool stopped = false;
+    bool batchStopped() const override { return stopped; }
+
     FileDialogAnswer chooseFiles(const FileDialogRequest& request) override;
     void askOutputFilename(OutputFilenameModel& dialog) override;
     void confirmPat5(CompanionDialogModel& dialog) override;

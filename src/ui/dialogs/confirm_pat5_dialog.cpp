@@ -1,5 +1,7 @@
 #include "ui/dialogs/confirm_pat5_dialog.h"
 
+#include "ui/dialogs/stop_button.h"
+
 namespace korvane::ui {
 
 frmConfirmPat5::frmConfirmPat5(CompanionDialogModel& model, QWidget* parent)
@@ -9,6 +11,7 @@ frmConfirmPat5::frmConfirmPat5(CompanionDialogModel& model, QWidget* parent)
 
 void frmConfirmPat5::run(CompanionDialogModel& model, QWidget* parent) {
     frmConfirmPat5 dialog(model, parent);
+    StopOffer::addTo(dialog);
     dialog.exec();
 }
 

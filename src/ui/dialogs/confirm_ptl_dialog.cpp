@@ -1,5 +1,7 @@
 #include "ui/dialogs/confirm_ptl_dialog.h"
 
+#include "ui/dialogs/stop_button.h"
+
 namespace korvane::ui {
 
 frmConfirmPTL::frmConfirmPTL(CompanionDialogModel& model, QWidget* parent)
@@ -9,6 +11,7 @@ frmConfirmPTL::frmConfirmPTL(CompanionDialogModel& model, QWidget* parent)
 
 void frmConfirmPTL::run(CompanionDialogModel& model, QWidget* parent) {
     frmConfirmPTL dialog(model, parent);
+    StopOffer::addTo(dialog);
     dialog.exec();
 }
 

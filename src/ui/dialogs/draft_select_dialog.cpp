@@ -8,6 +8,7 @@
 
 #include "ui/cp1252_text.h"
 #include "ui/dialogs/output_fields.h"
+#include "ui/dialogs/stop_button.h"
 #include "ui/qt_path.h"
 
 namespace korvane::ui {
@@ -80,6 +81,7 @@ void frmPCW3Select::reject() {
 std::optional<int> frmPCW3Select::choose(QWidget* parent, const std::string& message,
                                          const std::vector<std::string>& descriptions) {
     frmPCW3Select dialog(message, descriptions, parent);
+    StopOffer::addTo(dialog);
     dialog.exec();
     // A list with nothing selected gives the first draft.
     if (dialog.boolCanceled()) return std::nullopt;

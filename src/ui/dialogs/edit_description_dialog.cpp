@@ -13,6 +13,7 @@
 #include "ui/center_form.h"
 #include "ui/cp1252_text.h"
 #include "ui/dialogs/output_fields.h"
+#include "ui/dialogs/stop_button.h"
 #include "ui/qt_path.h"
 
 namespace korvane::ui {
@@ -147,6 +148,7 @@ DescriptionAnswer frmEditDescription::ask(QWidget* parent, const std::string& ou
                                           const std::string& description) {
     frmEditDescription dialog(parent);
     dialog.SetupForm(outputFileName, description);
+    StopOffer::addTo(dialog);
     dialog.exec();
     DescriptionAnswer answer;
     answer.canceled = dialog.boolCanceled();

@@ -6,8 +6,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/icons.h"
 #include "ui/dialogs/output_fields.h"
+#include "ui/dialogs/stop_button.h"
+#include "ui/icons.h"
 #include "ui/qt_path.h"
 
 namespace korvane::ui {
@@ -88,6 +89,7 @@ frmGetFilename::frmGetFilename(OutputFilenameModel& model, QWidget* parent)
 
 void frmGetFilename::run(OutputFilenameModel& model, QWidget* parent) {
     frmGetFilename dialog(model, parent);
+    StopOffer::addTo(dialog);
     dialog.exec();
 }
 

@@ -14,8 +14,8 @@
 
 #include "formats/format_table.h"
 #include "ui/dialogs/folder_picker.h"
-#include "ui/help/help_viewer.h"
 #include "ui/dialogs/output_fields.h"
+#include "ui/help/help_viewer.h"
 #include "ui/qt_path.h"
 
 namespace korvane::ui {

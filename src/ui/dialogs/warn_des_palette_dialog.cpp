@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/dialogs/stop_button.h"
+
 namespace korvane::ui {
 
 namespace {
@@ -100,6 +102,7 @@ PaletteFixAnswer frmWarnDESPaletteFix::ask(QWidget* parent, const ColorData& ent
                                            const ColorData& entry16) {
     frmWarnDESPaletteFix dialog(parent);
     dialog.setColors(entry1, entry16);
+    StopOffer::addTo(dialog);
     dialog.exec();
     return {dialog.boolAnswer(), dialog.promptAgain()};
 }

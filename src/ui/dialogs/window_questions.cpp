@@ -2,14 +2,16 @@
 
 #include <QFileDialog>
 
+#include "formats/format_guard.h"
 #include "ui/dialogs/confirm_pat5_dialog.h"
 #include "ui/dialogs/confirm_ptl_dialog.h"
 #include "ui/dialogs/draft_select_dialog.h"
 #include "ui/dialogs/edit_description_dialog.h"
-#include "ui/message_box.h"
 #include "ui/dialogs/output_filename_dialog.h"
-#include "ui/qt_path.h"
+#include "ui/dialogs/stop_button.h"
 #include "ui/dialogs/warn_des_palette_dialog.h"
+#include "ui/message_box.h"
+#include "ui/qt_path.h"
 
 namespace korvane::ui {
 
@@ -35,6 +37,25 @@ QStringList QtNameFilters(const std::string& filter) {
     return filters;
 }
 
+WindowQuestions::WindowQuestions(QWidget* parent) : parent_(parent) {}
+
+WindowQuestions::~WindowQuestions() = default;
+
+void WindowQuestions::beginBatch() {
+    stopped_ = false;
+    stopOffer_ = std::make_unique<StopOffer>([this] { stopped_ = true; });
+}
+
+void WindowQuestions::endBatch() {
+    stopOffer_.reset();
+}
+
+// The writer's question was answered with Stop: its write ends as cancelled,
+// so that nothing of the entry is written.
+void WindowQuestions::throwIfStopped() const {
+    if (stopped_) throw CanceledFailure();
+}
+
 MsgResult WindowQuestions::messageBox(const MessageBox& box) {
     return MessageBoxes::show(parent_, box);
 }
@@ -46,15 +67,21 @@ std::optional<int> WindowQuestions::chooseDraft(const std::string& message,
 
 DescriptionAnswer WindowQuestions::editDescription(const std::string& outputFileName,
                                                    const std::string& description) {
-    return frmEditDescription::ask(parent_, outputFileName, description);
+    const DescriptionAnswer answer = frmEditDescription::ask(parent_, outputFileName, description);
+    throwIfStopped();
+    return answer;
 }
 
 PaletteFixAnswer WindowQuestions::askPaletteFix(const ColorData& entry1, const ColorData& entry16) {
-    return frmWarnDESPaletteFix::ask(parent_, entry1, entry16);
+    const PaletteFixAnswer answer = frmWarnDESPaletteFix::ask(parent_, entry1, entry16);
+    throwIfStopped();
+    return answer;
 }
 
 FileDialogAnswer WindowQuestions::chooseFiles(const FileDialogRequest& request) {
-    QFileDialog dialog(parent_, QString::fromStdString(request.title), lastDirectory_);
+    const QString directory =
+        request.directory.empty() ? lastDirectory_ : FromPath(request.directory);
+    QFileDialog dialog(parent_, QString::fromStdString(request.title), directory);
     // Qt's own dialog matches the filter in any letter case.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(request.multiSelect ? QFileDialog::ExistingFiles

@@ -5,6 +5,7 @@
 // filename and the Patternland companion files.
 
 #include <QString>
+#include <memory>
 
 #include "batch/batch_questions.h"
 
@@ -12,9 +13,19 @@ class QWidget;
 
 namespace korvane::ui {
 
+class StopOffer;
+
 class WindowQuestions : public BatchQuestions {
   public:
-    explicit WindowQuestions(QWidget* parent) : parent_(parent) {}
+    explicit WindowQuestions(QWidget* parent);
+    ~WindowQuestions() override;
+
+    // From beginBatch() to endBatch() every question offers "Stop
+    // Conversion"; pressing it makes batchStopped() true. A DES writer's
+    // question stopped so ends its write as cancelled.
+    void beginBatch();
+    void endBatch();
+    bool batchStopped() const override { return stopped_; }
 
     MsgResult messageBox(const MessageBox& box) override;
     std::optional<int> chooseDraft(const std::string& message,
@@ -29,8 +40,12 @@ class WindowQuestions : public BatchQuestions {
     void confirmPTL(CompanionDialogModel& dialog) override;
 
   private:
+    void throwIfStopped() const;
+
     QWidget* parent_;
     QString lastDirectory_;
+    std::unique_ptr<StopOffer> stopOffer_;
+    bool stopped_ = false;
 };
 
 // The filter of the "Add File" dialog ("description|pattern;pattern|...")

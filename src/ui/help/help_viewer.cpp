@@ -29,7 +29,7 @@ struct HelpPage {
 };
 
 // One page per context number; the pages live in resources/help.
-constexpr std::array<HelpPage, 22> kHelpPages{{
+constexpr std::array<HelpPage, 23> kHelpPages{{
     {help::kUnsupportedFormat, "unsupported-format.html"},
     {1001, "prefs-general.html"},
     {1002, "file-properties.html"},
@@ -49,6 +49,7 @@ constexpr std::array<HelpPage, 22> kHelpPages{{
     {help::kConversionFailed, "conversion-failed.html"},
     {3004, "web-browser.html"},
     {help::kPathTooLong, "path-too-long.html"},
+    {help::kOutputNotReplaced, "output-not-replaced.html"},
     {help::kConfirmRemove, "remove-files.html"},
     {help::kRemoveCompanionEntry, "companion-in-list.html"},
     {help::kReplaceExisting, "replace-file.html"},

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "batch/help_contexts.h"
+#include "ui/elided_label.h"
 #include "ui/help/about_dialog.h"
 #include "ui/help/help_viewer.h"
 #include "ui/icons.h"
@@ -338,7 +339,7 @@ void frmKRVXMain::createViews() {
 }
 
 void frmKRVXMain::createStatusBar() {
-    statusLabel_ = new QLabel(this);
+    statusLabel_ = new ElidedLabel(this);
     statusLabel_->setObjectName(QStringLiteral("stbKRVXStatusPanel1"));
     statusLabel_->setTextFormat(Qt::PlainText);
     statusLabel_->setMinimumWidth(1);
@@ -349,6 +350,20 @@ void frmKRVXMain::createStatusBar() {
     statusBar()->addWidget(statusLabel_, 1);
     statusBar()->addPermanentWidget(progressLabel_);
     statusPanel_->setLabel(statusLabel_);
+    // The last batch's summary stays until the list changes.
+    for (const auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(model_, signal, this, [this] {
+            if (summaryShown_ && !batchRunning_) {
+                summaryShown_ = false;
+                progressLabel_->clear();
+            }
+        });
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        if (summaryShown_ && !batchRunning_) {
+            summaryShown_ = false;
+            progressLabel_->clear();
+        }
+    });
 }
 
 QString frmKRVXMain::statusPanelText() const {

@@ -29,6 +29,8 @@ class QTreeView;
 
 namespace korvane::ui {
 
+class BatchReportDialog;
+class ElidedLabel;
 class JobListModel;
 class PreviewPane;
 
@@ -60,6 +62,8 @@ class frmKRVXMain : public QMainWindow {
     QString statusPanelText() const;
     QString progressText() const;
     bool batchRunning() const { return batchRunning_; }
+    // The report of the last batch that skipped or failed a file, while open.
+    BatchReportDialog* batchReport() const;
     PreviewPane* previewPane() const { return preview_; }
     QSplitter* splitter() const { return splitter_; }
     // The file whose draft the preview shows: the first selected entry;
@@ -129,6 +133,9 @@ class frmKRVXMain : public QMainWindow {
     void showPopup(const QPoint& pos);
     bool acceptsDrop(const QMimeData* mime) const;
     void batchEntryStarted(int number, int total);
+    // The second panel's "N converted, N skipped, N failed" (kept until the
+    // list changes) and, when a file was skipped or failed, the report.
+    void showBatchOutcome(const BatchResult& result);
     void createPreviewAction();
     void createPaperActions();
     void createPreview(QWidget* list);
@@ -152,10 +159,11 @@ class frmKRVXMain : public QMainWindow {
     QListView* lvwFiles_ = nullptr;
     QTreeView* lvwDetails_ = nullptr;
     QToolBar* tlbKRVXToolbar_ = nullptr;
-    QLabel* statusLabel_ = nullptr;
+    ElidedLabel* statusLabel_ = nullptr;
     QLabel* progressLabel_ = nullptr;
     QMenu* mnuPOpt_ = nullptr;
     QActionGroup* viewGroup_ = nullptr;
+    QPointer<BatchReportDialog> report_;
     QActionGroup* sortGroup_ = nullptr;
 
     QAction* mnuFileOpen_ = nullptr;
@@ -183,6 +191,7 @@ class frmKRVXMain : public QMainWindow {
     ViewMode viewMode_ = kViewDetails;
     bool batchRunning_ = false;
     bool stopRequested_ = false;
+    bool summaryShown_ = false;  // the second panel holds the last batch's summary
     bool closeAfterBatch_ = false;
     bool sessionEnding_ = false;
     bool syncingSelection_ = false;

@@ -5,19 +5,18 @@
 
 #include <QPointer>
 
+#include "ui/elided_label.h"
 #include "ui/main_window/main_window.h"
-
-class QLabel;
 
 namespace korvane::ui {
 
 class frmKRVXMain::StatusPanel : public StatusSink {
   public:
-    void setLabel(QLabel* label) { label_ = label; }
+    void setLabel(ElidedLabel* label) { label_ = label; }
     void show(const std::string& panelText) override;
 
   private:
-    QPointer<QLabel> label_;
+    QPointer<ElidedLabel> label_;
 };
 
 }  // namespace korvane::ui

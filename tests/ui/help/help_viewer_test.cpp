@@ -64,6 +64,7 @@ class HelpViewerTest : public QObject {
             {3003, "Error loading or writing a file"},
             {3004, "Could not open your web browser"},
             {3005, "Path and file name too long"},
+            {3006, "A file that is not replaced"},
             {4001, "Removing files from the list"},
             {4002, "Companion file also in the list"},
             {4003, "Replacing an existing file"},

@@ -451,7 +451,7 @@ void MainWindowTest::batchInTheWindowDisablesCommandsAndStops() {
     QVERIFY(QFile::exists(out.filePath(QStringLiteral("a.WV"))));
     QVERIFY(!QFile::exists(out.filePath(QStringLiteral("b.WV"))));
     QCOMPARE(w.statusPanelText(), QString());
-    QCOMPARE(w.progressText(), QString());
+    QCOMPARE(w.progressText(), QStringLiteral("1 converted, 0 skipped, 0 failed"));
     QVERIFY(!w.batchRunning());
     QVERIFY(action(w, "mnuFileConvert")->isEnabled());
     QVERIFY(!action(w, "mnuFileStop")->isEnabled());
