@@ -1,11 +1,13 @@
 // Reading and writing WIF drafts of 1,000, 8,000 and 32,767 ends and picks
-// with 32 shafts, a tie-up and a 256-colour palette, beside two yardsticks:
-// reading the same file line by line into strings, and writing the same bytes
-// through the same safe output.
+// with 32 shafts, a tie-up and a 256-colour palette, beside three yardsticks:
+// a plain scan of the file's bytes for line ends (memchr), reading the same
+// file line by line into strings, and writing the same bytes through the
+// same safe output.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -71,6 +73,25 @@ void BM_ReadWIF(benchmark::State& state) {
     std::remove(path.c_str());
 }
 
+// The bytes of the file in memory, searched for each line end.
+void BM_ScanLineEnds(benchmark::State& state) {
+    const std::string path = draftFile(static_cast<int>(state.range(0)));
+    const std::string bytes = readAll(path);
+    for (auto _ : state) {
+        size_t lines = 0;
+        const char* p = bytes.data();
+        const char* const end = p + bytes.size();
+        while (const void* lf = std::memchr(p, '\n', static_cast<size_t>(end - p))) {
+            ++lines;
+            p = static_cast<const char*>(lf) + 1;
+        }
+        benchmark::DoNotOptimize(lines);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(bytes.size()));
+    std::remove(path.c_str());
+}
+
 void BM_ReadLinesIntoStrings(benchmark::State& state) {
     const std::string path = draftFile(static_cast<int>(state.range(0)));
     for (auto _ : state) {
@@ -113,6 +134,7 @@ void BM_WriteSameBytes(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ReadWIF)->Arg(1000)->Arg(8000)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScanLineEnds)->Arg(1000)->Arg(8000)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadLinesIntoStrings)->Arg(1000)->Arg(8000)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteWIF)->Arg(1000)->Arg(8000)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteSameBytes)->Arg(1000)->Arg(8000)->Arg(32767)->Unit(benchmark::kMillisecond);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <bit>
-#include <set>
+#include <bitset>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "cli/command_draft.h"
 #include "cli/terminal_text.h"
@@ -35,26 +37,31 @@ int shaftsUsed(const WV_File& d) {
 // Treadles that some pick is woven with: the first treadle tied to its lift.
 int treadlesUsed(const WV_File& d) {
     if (!d.hasTieUp || !d.tieUp || !d.weft) return 0;
-    std::set<int> used;
     const int count = std::min<int>(d.numTieUp, TieUpCol::kTreadles);
+    // The tie-up's lifts in order, each with the first treadle tied to it.
+    std::vector<std::pair<int32_t, int>> treadleOf;
+    for (int t = 1; t <= count; ++t) treadleOf.emplace_back(d.tieUp->Item(t).treadle, t);
+    std::stable_sort(treadleOf.begin(), treadleOf.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::bitset<TieUpCol::kTreadles + 1> used;
     for (const WeftData& p : *d.weft) {
         if (p.harness == 0) continue;
-        for (int t = 1; t <= count; ++t)
-            if (d.tieUp->Item(t).treadle == p.harness) {
-                used.insert(t);
-                break;
-            }
+        const auto at = std::lower_bound(
+            treadleOf.begin(), treadleOf.end(), p.harness,
+            [](const std::pair<int32_t, int>& entry, int32_t lift) { return entry.first < lift; });
+        if (at != treadleOf.end() && at->first == p.harness)
+            used.set(static_cast<size_t>(at->second));
     }
-    return static_cast<int>(used.size());
+    return static_cast<int>(used.count());
 }
 
 int colorsUsed(const WV_File& d) {
-    std::set<int> used;
+    std::bitset<256> used;
     if (d.warp)
-        for (const WarpData& e : *d.warp) used.insert(e.color);
+        for (const WarpData& e : *d.warp) used.set(e.color);
     if (d.weft)
-        for (const WeftData& p : *d.weft) used.insert(p.color);
-    return static_cast<int>(used.size());
+        for (const WeftData& p : *d.weft) used.set(p.color);
+    return static_cast<int>(used.count());
 }
 
 int lineCount(const std::string& text) {

@@ -1,6 +1,9 @@
 #include "cli/json_dump.h"
 
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <utility>
 
 namespace korvane {
 
@@ -8,6 +11,33 @@ namespace {
 const char* boolText(bool b) {
     return b ? "true" : "false";
 }
+
+// Appends the decimal digits of n, with no string made for them.
+void appendNumber(std::string& j, int64_t n) {
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    j.append(digits, static_cast<size_t>(end - digits));
+}
+
+// Appends "[a, b]" items of a list, ", " between them.
+template <typename Items, typename Pair>
+void appendPairs(std::string& j, const Items& items, Pair pair) {
+    j += "[";
+    bool first = true;
+    for (const auto& item : items) {
+        j += first ? "[" : ", [";
+        const auto [a, b] = pair(item);
+        appendNumber(j, a);
+        j += ", ";
+        appendNumber(j, b);
+        j += "]";
+        first = false;
+    }
+    j += "]";
+}
+
+// The bytes of "[shaft, colour]" at most (a lift of 11 characters).
+constexpr size_t kThreadBytes = 20;
 }  // namespace
 
 std::string JsonString(const std::string& utf8) {
@@ -57,32 +87,24 @@ std::string DraftToJson(const WV_File& d) {
     j += ", \"description\": " + JsonString(Cp1252ToUtf8(d.description));
     j += ", \"notes\": " + JsonString(Cp1252ToUtf8(d.notes));
 
+    j.reserve(j.size() +
+              kThreadBytes * static_cast<size_t>((d.warp ? d.warp->Count() : 0) +
+                                                 (d.weft ? d.weft->Count() : 0)) +
+              4096);
     j += ", \"warp\": ";
-    if (d.warp) {
-        j += "[";
-        bool first = true;
-        for (const WarpData& e : *d.warp) {
-            j += (first ? "[" : ", [") + std::to_string(e.harness) + ", " +
-                 std::to_string(e.color) + "]";
-            first = false;
-        }
-        j += "]";
-    } else {
+    if (d.warp)
+        appendPairs(j, *d.warp, [](const WarpData& e) {
+            return std::pair<int64_t, int64_t>(e.harness, e.color);
+        });
+    else
         j += "null";
-    }
     j += ", \"weft\": ";
-    if (d.weft) {
-        j += "[";
-        bool first = true;
-        for (const WeftData& p : *d.weft) {
-            j += (first ? "[" : ", [") + std::to_string(p.harness) + ", " +
-                 std::to_string(p.color) + "]";
-            first = false;
-        }
-        j += "]";
-    } else {
+    if (d.weft)
+        appendPairs(j, *d.weft, [](const WeftData& p) {
+            return std::pair<int64_t, int64_t>(p.harness, p.color);
+        });
+    else
         j += "null";
-    }
     j += ", \"tieUp\": ";
     if (d.tieUp) {
         j += "[";

@@ -7,6 +7,7 @@
 
 #include "cli/cli_options.h"
 #include "cli/convert_command.h"
+#include "cli/heap_setup.h"
 #include "cli/info_command.h"
 #include "cli/preview_command.h"
 #include "cli/standard_output.h"
@@ -15,6 +16,7 @@ namespace {
 
 int run(int argc, char** argv) {
     using namespace korvane;
+    PrepareHeap();
     std::ios::sync_with_stdio(false);
     CliRequest request;
     if (const auto status = ParseCommandLine(argc, argv, request, std::cout, std::cerr))

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -66,6 +67,16 @@ double LeadingNumber(std::string_view text) {
         if (j - (i + 1) > 0) intDigits += j - (i + 1);
     }
     if (intDigits == 0) return 0.0;
+    // A whole number of up to 15 digits is exact as a double: no need to
+    // ask the C library.
+    constexpr size_t kExactDigits = 15;
+    if (end == i && intDigits <= kExactDigits) {
+        uint64_t n = 0;
+        for (size_t k = digitsStart; k < end; ++k)
+            n = n * 10 + static_cast<uint64_t>(text[k] - '0');
+        const auto value = static_cast<double>(n);
+        return text[start] == '-' ? -value : value;
+    }
     const std::string number(text.substr(start, end - start));
     return strtodC(number.c_str(), nullptr);
 }

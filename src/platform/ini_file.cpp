@@ -1,5 +1,8 @@
 #include "platform/ini_file.h"
 
+#include <memory>
+#include <utility>
+
 #include "platform/file_error.h"
 #include "platform/input_file.h"
 #include "platform/output_file.h"
@@ -31,6 +34,16 @@ IniDocument ReadIniFile(const std::string& path) {
     InputFile in(path);
     if (in.length() > kMaxIniFileBytes) throw IniFileTooLarge();
     return IniDocument(in.readAll());
+}
+
+IniView ReadIniView(const std::string& path) {
+    InputFile in(path);
+    if (in.length() > kMaxIniFileBytes) throw IniFileTooLarge();
+    const auto size = static_cast<size_t>(in.length());
+    // Not filled first: the read writes every byte.
+    auto bytes = std::make_unique_for_overwrite<char[]>(size);
+    in.read(reinterpret_cast<uint8_t*>(bytes.get()), size);
+    return IniView(std::move(bytes), size);
 }
 
 void WriteIniFile(const IniDocument& document, const std::string& path) {

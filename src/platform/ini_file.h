@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/ini_document.h"
+#include "platform/ini_view.h"
 
 namespace korvane {
 
@@ -27,6 +28,9 @@ class IniFileTooLarge : public std::runtime_error {
 // Reads and parses a whole file. Throws FileError when it cannot be read and
 // IniFileTooLarge when it is longer than kMaxIniFileBytes.
 IniDocument ReadIniFile(const std::string& path);
+
+// Reads and indexes a whole file for reading only, with the same errors.
+IniView ReadIniView(const std::string& path);
 
 // Writes the document as the file at path, replacing it only once all is
 // written. Throws FileError.

@@ -60,7 +60,35 @@ std::string InputFile::readAll() {
     return bytes;
 }
 
+// Reads count bytes straight into dest, not through the buffer, moving dest
+// on; false when the file ended first (count then tells what is left).
+bool InputFile::readDirect(uint8_t*& dest, size_t& count) {
+    while (count > 0) {
+        const ssize_t n = ::pread(fd_, dest, count, position_);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw FileError(fileErrorFromErrno(errno));
+        }
+        if (n == 0) return false;
+        dest += n;
+        count -= static_cast<size_t>(n);
+        position_ += n;
+    }
+    return true;
+}
+
 void InputFile::read(uint8_t* dest, size_t count) {
+    // A long read that the buffer does not hold the start of goes straight
+    // into dest: its bytes are copied once, not twice.
+    if (count >= buffer_.size() && position_ < length_ &&
+        (position_ < bufferStart_ ||
+         position_ >= bufferStart_ + static_cast<int64_t>(bufferSize_))) {
+        const size_t inFile = std::min(count, static_cast<size_t>(length_ - position_));
+        size_t left = inFile;
+        // The file shrank while we read it: what is gone reads as zero.
+        if (!readDirect(dest, left)) length_ = position_;
+        count -= inFile - left;
+    }
     while (count > 0) {
         if (position_ >= length_) {
             std::memset(dest, 0, count);

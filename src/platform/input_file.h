@@ -50,6 +50,7 @@ class InputFile {
 
   private:
     void fill(int64_t position);
+    bool readDirect(uint8_t*& dest, size_t& count);
     uint8_t readByteSlow();
 
     int fd_ = -1;

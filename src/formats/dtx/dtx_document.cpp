@@ -121,23 +121,25 @@ Document ParseDocument(std::string_view text) {
 }
 
 std::vector<std::string> ListTokens(const Section& section) {
-    std::string joined;
-    for (const std::string& line : section.dataLines()) {
-        joined += line;
-        joined += ' ';
-    }
+    // The data lines are taken one after the other, a blank after each, as
+    // if joined.
     std::vector<std::string> tokens;
     std::string token;
     bool afterComma = false;
-    for (char c : joined) {
+    const auto take = [&](char c) {
         if (isBlank(c)) {
-            if (afterComma) continue;
+            if (afterComma) return;
             if (!token.empty()) tokens.push_back(std::move(token));
             token.clear();
-            continue;
+            return;
         }
         afterComma = (c == ',');
         token += c;
+    };
+    for (const std::string& line : section.lines) {
+        if (line.empty() || IsMarker(line)) continue;
+        for (char c : line) take(c);
+        take(' ');
     }
     if (!token.empty()) tokens.push_back(std::move(token));
     return tokens;

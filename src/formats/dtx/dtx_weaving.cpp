@@ -8,21 +8,21 @@ namespace korvane::dtx {
 
 namespace {
 
-// A token of a list split at its commas, empty parts left out: "1,0,4".
-std::vector<std::string> commaParts(const std::string& token) {
-    std::vector<std::string> parts;
+// Calls visit(part) for each part of a token split at its commas, empty
+// parts left out: "1,0,4".
+template <typename Visit>
+void forEachCommaPart(std::string_view token, Visit visit) {
     size_t start = 0;
     while (start <= token.size()) {
         size_t comma = token.find(',', start);
-        if (comma == std::string::npos) comma = token.size();
-        if (comma > start) parts.push_back(token.substr(start, comma - start));
+        if (comma == std::string_view::npos) comma = token.size();
+        if (comma > start) visit(token.substr(start, comma - start));
         start = comma + 1;
     }
-    return parts;
 }
 
-std::string quoted(const std::string& text) {
-    return "\"" + text + "\"";
+std::string quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
 }
 
 uint32_t shaftBit(int64_t shaft) {
@@ -69,12 +69,12 @@ Threading ReadThreading(const Section* section, const Failer& fail) {
         uint8_t kept = 0;
         int64_t firstShaft = 0;
         bool several = false;
-        for (const std::string& part : commaParts(tokens[e])) {
+        forEachCommaPart(tokens[e], [&](std::string_view part) {
             const auto shaft = ParseInteger(part);
             if (!shaft || *shaft < 0)
                 fail.in("Threading", "end " + std::to_string(end) + ": " + quoted(part) +
                                          " is not a shaft number");
-            if (*shaft == 0) continue;
+            if (*shaft == 0) return;
             t.highestShaft = std::max(t.highestShaft, *shaft);
             if (firstShaft == 0)
                 firstShaft = *shaft;
@@ -85,7 +85,7 @@ Threading ReadThreading(const Section* section, const Failer& fail) {
             } else if (kept == 0) {
                 kept = static_cast<uint8_t>(*shaft);
             }
-        }
+        });
         if (several) t.severalShafts.note(end);
         t.shafts.push_back(kept);
     }
@@ -119,20 +119,20 @@ Picks ReadTreadling(const Section* section, const TieUp& tieUp, int64_t treadles
     const std::vector<std::string> tokens = ListTokens(*section);
     picks.lifts.reserve(tokens.size());
     for (size_t p = 0; p < tokens.size(); ++p) {
-        const std::string pick = "pick " + std::to_string(p + 1) + ": ";
+        const auto pick = [p] { return "pick " + std::to_string(p + 1) + ": "; };
         uint32_t lift = 0;
-        for (const std::string& part : commaParts(tokens[p])) {
+        forEachCommaPart(tokens[p], [&](std::string_view part) {
             const auto treadle = ParseInteger(part);
             if (!treadle || *treadle < 0)
-                fail.in("Treadling", pick + quoted(part) + " is not a treadle number");
+                fail.in("Treadling", pick() + quoted(part) + " is not a treadle number");
             if (*treadle > treadles)
-                fail.in("Treadling", pick + "treadle " + std::to_string(*treadle) +
+                fail.in("Treadling", pick() + "treadle " + std::to_string(*treadle) +
                                          " is above the " + std::to_string(treadles) +
                                          " treadles of the draft");
             if (*treadle >= 1) picks.pressed = true;
             if (*treadle >= 1 && *treadle <= static_cast<int64_t>(tieUp.masks.size()))
                 lift |= tieUp.masks[static_cast<size_t>(*treadle - 1)];
-        }
+        });
         picks.lifts.push_back(lift);
     }
     return picks;

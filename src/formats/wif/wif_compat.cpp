@@ -90,7 +90,14 @@ int32_t compatShaftMask(const WifPlace& place, int64_t number, WifLossTally& abo
                         int& highest) {
     uint32_t mask = 0;
     bool dropped = false;
-    for (const std::string_view item : listItems(place.value)) {
+    // The items of the list, as listItems() gives them, without a list made.
+    std::string_view rest = place.value;
+    for (bool more = true; more;) {
+        const size_t comma = rest.find(',');
+        const std::string_view item = rest.substr(0, comma);
+        more = comma != std::string_view::npos;
+        if (more) rest.remove_prefix(comma + 1);
+        if (item.find_first_not_of(" \t") == std::string_view::npos) continue;
         const double shaft = RoundHalfEven(LeadingNumber(item));
         if (shaft < 1) continue;
         if (shaft > kMaxShafts) {

@@ -79,31 +79,27 @@ constexpr const char* kMultipleTreadles =
 // The values of one WIF file, read as the profile reader gives them.
 class WifValues {
   public:
-    explicit WifValues(const IniDocument& document) : document_(document) {}
+    explicit WifValues(const IniView& document) : document_(document) {}
 
     std::string_view get(std::string_view section, std::string_view key) const {
         return document_.get(section, key);
     }
-    IniDocument::SectionRef section(std::string_view name) const {
-        return document_.findSection(name);
-    }
-    std::string_view get(IniDocument::SectionRef section, int32_t key) const {
-        char text[16];
-        const auto end = std::to_chars(text, text + sizeof text, key).ptr;
-        return document_.get(section, std::string_view(text, static_cast<size_t>(end - text)));
+    IniView::SectionRef section(std::string_view name) const { return document_.findSection(name); }
+    std::string_view get(IniView::SectionRef section, int32_t key) const {
+        return document_.get(section, int64_t{key});
     }
     bool flag(std::string_view key) const { return IsWifTrue(get("CONTENTS", key)); }
 
   private:
-    const IniDocument& document_;
+    const IniView& document_;
 };
 
 // The profile reader reads a file it cannot open as empty values.
-IniDocument loadDocument(const std::string& path) {
+IniView loadDocument(const std::string& path) {
     try {
-        return ReadIniFile(path);
+        return ReadIniView(path);
     } catch (const FileError&) {
-        return IniDocument();
+        return IniView();
     }
 }
 
@@ -478,7 +474,7 @@ bool LoadWif(WV_File& d, const std::string& strFName, bool compat) {
     return guardFormat(d, Direction::Reading, [&] {
         const std::string name = GetFileName(strFName);
         host.ShowStatus("Reading Weaving Information (" + name + ")");
-        const IniDocument document = loadDocument(strFName);
+        const IniView document = loadDocument(strFName);
         const WifValues wif(document);
         Reading r{wif, compat, kDefaultEndColor, kDefaultPickColor, 0, 0, 0, {}};
         d.losses.clear();

@@ -132,6 +132,7 @@ bool loadWPO(WV_File& d, const std::string& strFName) {
         std::vector<uint32_t> lifts;
         if (type == kTypeLiftPlan) {
             const std::string_view plan = in.list(shaftBytes, "lift plan", &n);
+            lifts.reserve(n);
             for (size_t p = 0; p < n; ++p)
                 lifts.push_back(maskAt(plan, p * shaftBytes, shaftBytes, shafts, &above32));
         } else {
@@ -140,6 +141,7 @@ bool loadWPO(WV_File& d, const std::string& strFName) {
                 tieUp.push_back(maskAt(tie, t * shaftBytes, shaftBytes, shafts, &above32));
             const size_t pickBytes = type == kTypeTieUp ? 1 : treadleBytes;
             const std::string_view treadling = in.list(pickBytes, "treadling", &n);
+            lifts.reserve(n);
             for (size_t p = 0; p < n; ++p) {
                 uint32_t lift = 0;
                 for (size_t k = 0; k < 8 * pickBytes; ++k) {
