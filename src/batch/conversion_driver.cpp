@@ -14,7 +14,10 @@
 #include "model/draft.h"
 #include "model/error_codes.h"
 #include "platform/dir_search.h"
+#include "platform/file_error.h"
 #include "platform/folder_listing.h"
+#include "platform/output_set.h"
+#include "platform/output_target.h"
 #include "platform/path_helpers.h"
 
 namespace korvane {
@@ -62,7 +65,30 @@ struct Conversion {
     bool blocked = false;           // an output would replace a file it must not
     std::string reason;             // why the entry was not converted
     std::vector<std::string> read;  // the files the entry's draft was read from
+    std::set<std::string> folders;  // output folders found during the batch
 };
+
+constexpr const char* kFolderRemoved =
+    "The output folder was removed during the conversion:\r%s\rThe conversion stops here.";
+
+// An output folder found earlier in the batch and gone now was removed by the
+// user: the batch ends here, with one message, rather than fail every entry
+// that follows.
+bool folderRemoved(Conversion& c, const std::string& folder) {
+    if (directoryExists(folder)) {
+        c.folders.insert(folder);
+        return false;
+    }
+    if (!c.folders.count(folder)) return false;
+    MessageBox box;
+    box.text = kFolderRemoved;
+    box.text.replace(box.text.find("%s"), 2, folder);
+    box.title = kApplicationTitle;
+    box.icon = MsgIcon::Critical;
+    box.helpContext = help::kConversionFailed;
+    c.questions.messageBox(box);
+    return true;
+}
 
 // The message of an output that is not written: which file, why, and what
 // to do about it.
@@ -189,31 +215,51 @@ std::optional<bool> readInput(Conversion& c, WV_File& draft, const std::string& 
 
 using Writer = bool (WV_File::*)(const std::string&);
 
-// One output file through the output checks; a refused file counts as done.
-// A member of a set leaves no old member of its name in another letter case.
-// A path the user named is held to the same rule as the planned ones.
-bool writeChecked(Conversion& c, WV_File& draft, std::string& output, Writer writer, bool inSet) {
-    if (!CheckOutputFile(output, c.host.options, c.questions)) {
-        c.refused = true;
-        return true;
+// An output file that passed the output checks.
+struct ApprovedOutput {
+    std::string path;
+    Writer write;
+    Placement placement;
+};
+
+// A name taken between the check and the writing is asked about again as an
+// existing output; true when the user agreed to replace it.
+bool approveTaken(Conversion& c, OutputSet& set, const std::string& taken) {
+    std::string path = taken;
+    Placement placement = Placement::New;
+    if (!CheckOutputFile(path, c.host.options, c.questions, &placement)) return false;
+    if (path != taken) set.retarget(taken, path);
+    set.expect(path, placement);
+    return true;
+}
+
+// Puts the written files in place together. A failure leaves every old file
+// as it was and is reported as the draft's error.
+bool placeSet(Conversion& c, WV_File& draft, OutputSet& set, std::string& output) {
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        try {
+            set.commit();
+            return true;
+        } catch (const OutputExists& e) {
+            if (!approveTaken(c, set, e.path())) {
+                c.refused = true;
+                return true;
+            }
+        } catch (const FileError& e) {
+            output = set.stagedTargets().empty() ? output : set.stagedTargets().front();
+            draft.setError(e.number(), e.what());
+            return false;
+        }
     }
-    if (c.questions.batchStopped()) return true;
-    OutputPlan plan;
-    if (c.planner.check(output, c.index, c.read, plan) != PlanRefusal::None) {
-        block(c, plan);
-        return true;
-    }
-    OutputReplacement replacement(output, inSet, c.read);
-    if (!(draft.*writer)(output)) return false;
-    if (replacement.finish()) {
-        c.planner.noteWritten(output, c.index, c.entry->fullPath);
-        if (c.observer) c.observer->outputWritten(*c.entry, output);
-    }
+    c.refused = true;
     return true;
 }
 
 // Writes the draft in the entry's format; output ends as the last path tried.
 // The files of a set keep the stem even when the user renamed the first one.
+// Every file is checked before any is written; when one is refused none is
+// written. All are written to temporaries and then put in place together, so
+// a set on disk is all old or all new.
 bool writeOutput(Conversion& c, WV_File& draft, const std::string& format, const std::string& stem,
                  std::string& output) {
     const auto code = FormatCodeOfName(format);
@@ -227,11 +273,54 @@ bool writeOutput(Conversion& c, WV_File& draft, const std::string& format, const
         return false;
     }
     const std::vector<FormatFile>& files = OutputFiles(*code);
+    const bool inSet = files.size() > 1;
+    std::vector<ApprovedOutput> approved;
     for (const FormatFile& file : files) {
         output = stem + "." + file.ext;
-        if (!writeChecked(c, draft, output, file.write, files.size() > 1)) return false;
-        if (c.blocked || c.questions.batchStopped()) break;
+        Placement placement = Placement::New;
+        if (!CheckOutputFile(output, c.host.options, c.questions, &placement)) {
+            c.refused = true;
+            return true;
+        }
+        if (c.questions.batchStopped()) return true;
+        // A path the user named is held to the same rule as the planned ones.
+        OutputPlan plan;
+        if (c.planner.check(output, c.index, c.read, plan) != PlanRefusal::None) {
+            block(c, plan);
+            return true;
+        }
+        approved.push_back({output, file.write, placement});
     }
+
+    OutputSet set;
+    for (const ApprovedOutput& file : approved) {
+        set.expect(file.path, file.placement);
+        // Old members of the set being replaced, in another letter case.
+        if (inSet && file.placement == Placement::Replace)
+            for (const std::string& other : OtherCaseMembers(file.path, c.read))
+                set.removeWith(other);
+    }
+    {
+        OutputSet::Scope scope(set);
+        for (const ApprovedOutput& file : approved) {
+            output = file.path;
+            if (!(draft.*file.write)(file.path)) return false;
+        }
+    }
+    // A writer that wrote nothing for a draft without its part: the old file
+    // it was to replace goes with the set.
+    for (const ApprovedOutput& file : approved)
+        if (file.placement == Placement::Replace && !set.staged(file.path) &&
+            OutputTargetKind(file.path) != TargetKind::Absent)
+            set.removeWith(file.path);
+    if (!placeSet(c, draft, set, output)) return false;
+    if (c.refused) return true;
+    for (const std::string& path : set.stagedTargets()) {
+        c.planner.noteWritten(path, c.index, c.entry->fullPath);
+        if (c.observer) c.observer->outputWritten(*c.entry, path);
+    }
+    if (!c.observer) return true;
+    for (const std::string& path : set.removals()) c.observer->outputRemoved(*c.entry, path);
     return true;
 }
 
@@ -265,6 +354,7 @@ EntryOutcome convertEntry(Conversion& c, const JobEntry& entry) {
 
     c.host.StatusText = "Converting " + entry.text;
     c.host.ShowStatus("");
+    if (folderRemoved(c, entry.destination)) return EntryOutcome::WriteFailed;
 
     if (!planEntry(c, entry))
         return c.questions.batchStopped() ? EntryOutcome::Stopped : EntryOutcome::Blocked;
@@ -335,7 +425,7 @@ BatchResult ConvertFiles(JobList& list, Host& host, BatchQuestions& questions,
     // Every file the batch reads, planned before anything is written.
     OutputPlanner planner(true, true);
     for (const JobEntry& entry : list.entries()) planner.addInput(entry.fullPath);
-    Conversion c{list, host, questions, observer, planner, nullptr, 0, false, false, {}, {}};
+    Conversion c{list, host, questions, observer, planner, nullptr, 0, false, false, {}, {}, {}};
     // Blocked entries stay in the list, passed over for the rest of the batch.
     std::set<std::string> left;
     auto next = [&] {

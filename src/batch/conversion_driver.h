@@ -60,6 +60,9 @@ class BatchObserver {
     // The draft read, before any output file of the entry is written.
     virtual void draftRead(const JobEntry& /*entry*/, const WV_File& /*draft*/) {}
     virtual void outputWritten(const JobEntry& /*entry*/, const std::string& /*path*/) {}
+    // An old file deleted with the entry's output: the old file of an output
+    // its writer left out, or an old member of the set in another letter case.
+    virtual void outputRemoved(const JobEntry& /*entry*/, const std::string& /*path*/) {}
     virtual void entryFinished(const JobEntry& /*entry*/, EntryOutcome /*outcome*/) {}
     virtual bool stopRequested() { return false; }
     virtual void batchEnded(BatchEnd /*end*/) {}

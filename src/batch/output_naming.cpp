@@ -12,7 +12,7 @@
 #include "batch/output_filename_model.h"
 #include "platform/dir_search.h"
 #include "platform/file_error.h"
-#include "platform/folder_listing.h"
+#include "platform/output_target.h"
 #include "platform/path_helpers.h"
 #include "platform/replace_check.h"
 
@@ -28,11 +28,15 @@ void showStop(Questions& questions, const std::string& text, const std::string& 
     questions.messageBox(box);
 }
 
-// The stored name of the file that an output of this name would replace: an
-// ordinary file of that name in any letter case, hidden or not (the directory
-// search passes over hidden files, but the writer would replace one all the
-// same). The exact name wins over the others.
+// The stored name of the file that an output of this name would replace:
+// whatever but a folder has exactly that name (a link that leads nowhere
+// too), else an
+// ordinary file of that name in any letter case, hidden or not (the
+// directory search passes over hidden files, but the writer would replace one
+// all the same).
 std::optional<std::string> existingOutput(const std::string& dir, const std::string& name) {
+    const TargetKind kind = OutputTargetKind(dir + name);
+    if (kind != TargetKind::Absent && kind != TargetKind::Folder) return name;
     const std::vector<std::string> found = filesNamedNoCase(dir, name);
     if (found.empty()) return std::nullopt;
     return found.front();
@@ -51,9 +55,23 @@ bool sameFileAsAny(const std::string& path, const std::vector<std::string>& file
     return false;
 }
 
+// A name no file may replace: refused with a message.
+bool refuseUnreplaceable(const std::string& path, Questions& questions) {
+    const std::string text = TargetRefusalText(OutputTargetKind(path));
+    if (text.empty()) return false;
+    MessageBox box;
+    box.text = text;
+    box.title = "Error writing " + GetFileName(path);
+    box.icon = MsgIcon::Critical;
+    box.helpContext = help::kConversionFailed;
+    questions.messageBox(box);
+    return true;
+}
+
 }  // namespace
 
-bool CheckOutputFile(std::string& path, const Options& options, BatchQuestions& questions) {
+bool CheckOutputFile(std::string& path, const Options& options, BatchQuestions& questions,
+                     Placement* placement) {
     const std::string dir = GetFilePath(path);
     std::string name = GetFileName(path);
 
@@ -73,6 +91,7 @@ bool CheckOutputFile(std::string& path, const Options& options, BatchQuestions& 
     std::optional<std::string> existing;
     for (;;) {
         existing = existingOutput(dir, name);
+        if (existing && refuseUnreplaceable(dir + *existing, questions)) return false;
         if (!options.PromptForOverwrite || !existing) break;
 
         MessageBox box;
@@ -102,36 +121,20 @@ bool CheckOutputFile(std::string& path, const Options& options, BatchQuestions& 
         }
     }
     path = dir + name;
+    if (placement) *placement = existing ? Placement::Replace : Placement::New;
     return true;
 }
 
-OutputReplacement::OutputReplacement(std::string path, bool otherCases,
-                                     const std::vector<std::string>& keep)
-    : path_(std::move(path)) {
-    if (otherCases) {
-        const std::string dir = GetFilePath(path_);
-        const std::string name = GetFileName(path_);
-        for (const std::string& stored : filesNamedNoCase(dir, name))
-            if (stored != name && !sameFileAsAny(dir + stored, keep))
-                otherCases_.push_back(dir + stored);
-    }
-    struct stat st {};
-    if (::stat(path_.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-        existed_ = true;
-        device_ = st.st_dev;
-        inode_ = st.st_ino;
-    }
-}
-
-bool OutputReplacement::finish() {
-    for (const std::string& other : otherCases_)
-        if (replaceBlocker(other) == 0 && ::unlink(other.c_str()) == 0) noteFileRemoved(other);
-    struct stat st {};
-    const bool present = ::stat(path_.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-    const bool same = present && existed_ && st.st_dev == device_ && st.st_ino == inode_;
-    if (present && !same) return true;  // a new file took the name
-    if (same && ::unlink(path_.c_str()) == 0) noteFileRemoved(path_);
-    return false;
+std::vector<std::string> OtherCaseMembers(const std::string& path,
+                                          const std::vector<std::string>& keep) {
+    const std::string dir = GetFilePath(path);
+    const std::string name = GetFileName(path);
+    const std::string stem = GetBaseName(name);
+    std::vector<std::string> members;
+    for (const std::string& stored : filesNamedNoCase(dir, name))
+        if (stored != name && GetBaseName(stored) == stem && !sameFileAsAny(dir + stored, keep))
+            members.push_back(dir + stored);
+    return members;
 }
 
 }  // namespace korvane

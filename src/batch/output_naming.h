@@ -8,6 +8,7 @@
 
 #include "batch/batch_questions.h"
 #include "model/host.h"
+#include "platform/output_set.h"
 
 namespace korvane {
 
@@ -24,32 +25,21 @@ namespace korvane {
 // could be replaced: one that cannot be (no write permission bits, an
 // immutable file, a read-only directory, ...) is refused with the system's
 // reason, as a file that could not be deleted.
-bool CheckOutputFile(std::string& path, const Options& options, BatchQuestions& questions);
-
-// The file at an approved output path, noted before its writer runs. Some
-// writers write nothing for a draft that lacks their part (a palette file for
-// a draft without palette); the earlier file was to be replaced all the same,
-// so after such a writer succeeded it is deleted.
 //
-// A member of a set of files that are read together by name is found in any
-// letter case; with otherCases, the old files whose names differ from path's
-// only in letter case are deleted too once the writer succeeded, so that no
-// old member is taken for the new one. The files the draft was read from
-// (keep) are never deleted so.
-class OutputReplacement {
-  public:
-    explicit OutputReplacement(std::string path, bool otherCases = false,
-                               const std::vector<std::string>& keep = {});
-    // After the writer succeeded: true when it wrote the file, else the
-    // earlier file, if any, is deleted.
-    bool finish();
+// Any existing name counts, a symbolic link that leads nowhere too. A name
+// held by a folder, a device, FIFO or socket (or a link to one) is never
+// written: refused with a message. placement, when given, tells how the file
+// takes its name: Replace when an existing file was approved, New when none
+// existed (the file is then put in place only if the name is still free).
+bool CheckOutputFile(std::string& path, const Options& options, BatchQuestions& questions,
+                     Placement* placement = nullptr);
 
-  private:
-    std::string path_;
-    std::vector<std::string> otherCases_;
-    bool existed_ = false;
-    unsigned long long device_ = 0;
-    unsigned long long inode_ = 0;
-};
+// The old members of the set being replaced at path whose names differ from
+// path's only in the letter case of the extension (the same stem as path's):
+// left beside the new member, a reader could take one for it. Files of
+// another draft (another stem in another case) and the files the draft was
+// read from (keep) are not among them.
+std::vector<std::string> OtherCaseMembers(const std::string& path,
+                                          const std::vector<std::string>& keep);
 
 }  // namespace korvane

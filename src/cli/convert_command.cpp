@@ -12,6 +12,7 @@
 #include "cli/command_draft.h"
 #include "cli/input_files.h"
 #include "cli/json_dump.h"
+#include "cli/output_folders.h"
 #include "cli/terminal_text.h"
 #include "formats/draft_io.h"
 #include "formats/format_table.h"
@@ -59,6 +60,11 @@ class Reporter : public BatchObserver {
     void outputWritten(const JobEntry& entry, const std::string& path) override {
         if (!request_.settings.quiet)
             out_ << TerminalText(entry.fullPath) << " -> " << TerminalText(path) << "\n";
+    }
+    void outputRemoved(const JobEntry& entry, const std::string& path) override {
+        if (!request_.settings.quiet)
+            out_ << TerminalText(entry.fullPath) << ": deleted " << TerminalText(path)
+                 << " (old file of the output replaced)\n";
     }
 
   private:
@@ -212,7 +218,8 @@ int DumpCommand(const CliRequest& request, std::ostream& out, std::ostream& err)
     return 0;
 }
 
-TaskResult ConvertInput(const CliInput& input, const OutputPlan& plan, const CliRequest& request) {
+TaskResult ConvertInput(const CliInput& input, const OutputPlan& plan, const CliRequest& request,
+                        OutputFolders* folders) {
     if (!input.problem.empty())
         return TaskResult{"", TerminalText(input.path) + ": " + input.problem + "\n", true};
     // A file already in the target format in its own folder is left as it
@@ -224,14 +231,14 @@ TaskResult ConvertInput(const CliInput& input, const OutputPlan& plan, const Cli
     std::ostringstream out, err;
     // Without -o every output goes beside its input.
     const std::string destination = request.outputDir.empty() ? "" : plan.destination;
-    if (!input.subfolder.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(destination, ec);  // 0777 & umask
-        if (ec)
-            return TaskResult{"",
-                              TerminalText(input.path) + ": " + TerminalText(destination) +
-                                  ": cannot create the folder: " + ec.message() + "\n",
-                              true};
+    if (!destination.empty() && !input.subfolder.empty()) {
+        OutputFolders own;
+        const std::string problem = (folders ? *folders : own).ensure(destination);
+        if (!problem.empty())
+            return TaskResult{
+                "",
+                TerminalText(input.path) + ": " + TerminalText(destination) + ": " + problem + "\n",
+                true};
     }
     bool ok = true;
     if (plan.drafts > 1)
@@ -258,10 +265,11 @@ int ConvertCommand(const CliRequest& request, std::ostream& out, std::ostream& e
     if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
     progress.start(inputs.size());
     bool failed = false;
+    OutputFolders folders;
 
     RunOrdered(
         inputs.size(), ChainsOf(plans), threads,
-        [&](size_t i) { return ConvertInput(inputs[i], plans[i], request); },
+        [&](size_t i) { return ConvertInput(inputs[i], plans[i], request, &folders); },
         [&](size_t, TaskResult& result) {
             if (result.err.empty() && result.out.empty()) return;
             progress.wipe();

@@ -9,6 +9,7 @@
 #include "cli/cli_options.h"
 #include "cli/input_files.h"
 #include "cli/ordered_runner.h"
+#include "cli/output_folders.h"
 
 namespace korvane {
 
@@ -27,6 +28,8 @@ std::vector<OutputPlan> PlanRun(const std::vector<CliInput>& inputs, const CliRe
 // Converts one input file as planned (every draft of a DES file with
 // --draft all); an input with a problem or a refusal is reported as failed,
 // but one whose output would be itself is passed over with a note.
-TaskResult ConvertInput(const CliInput& input, const OutputPlan& plan, const CliRequest& request);
+// folders: the output folders of the run, shared by its inputs.
+TaskResult ConvertInput(const CliInput& input, const OutputPlan& plan, const CliRequest& request,
+                        OutputFolders* folders = nullptr);
 
 }  // namespace korvane

@@ -10,8 +10,11 @@
 #include "cli/heap_setup.h"
 #include "cli/info_command.h"
 #include "cli/preview_command.h"
+#include "cli/standard_output.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int run(int argc, char** argv) {
     using namespace korvane;
     PrepareHeap();
     std::ios::sync_with_stdio(false);
@@ -28,6 +31,10 @@ int main(int argc, char** argv) {
             PreviewRequest preview;
             preview.output = request.picture;
             preview.withCompanions = request.withCompanions;
+            preview.existing =
+                request.existing == ExistingOutputs::Overwrite ? ExistingPicture::Replace
+                : request.existing == ExistingOutputs::Keep    ? ExistingPicture::Keep
+                                                               : ExistingPicture::Refuse;
             return request.mode == CliMode::Preview
                        ? PreviewCommand(preview, request.files[0], request.settings, std::cout,
                                         std::cerr)
@@ -38,4 +45,11 @@ int main(int argc, char** argv) {
             break;
     }
     return ConvertCommand(request, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int status = run(argc, argv);
+    return korvane::FinishStandardOutput(status, std::cout, std::cerr);
 }

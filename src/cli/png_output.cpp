@@ -72,13 +72,15 @@ std::string EncodePng(const RgbImage& image) {
     return bytes;
 }
 
-std::string WritePng(const RgbImage& image, const std::string& path) {
+std::string WritePng(const RgbImage& image, const std::string& path, Placement placement) {
     std::string bytes = EncodePng(image);
     if (bytes.empty()) return "the picture could not be encoded as PNG";
     try {
         OutputFile out(path);
         out.write(std::move(bytes));
-        out.commit();
+        out.commit(placement);
+    } catch (const OutputExists&) {
+        return kPictureExists;
     } catch (const FileError& e) {
         return e.what();
     }

@@ -3,15 +3,22 @@
 
 #include <string>
 
+#include "platform/output_set.h"
 #include "render/rgb_image.h"
 
 namespace korvane {
+
+// The reason given when a picture's name was taken after it was checked.
+inline constexpr const char* kPictureExists =
+    "already exists; not replaced (use --overwrite to replace it)";
 
 // The PNG file of image, as bytes; empty when libpng refused it.
 std::string EncodePng(const RgbImage& image);
 
 // Writes image to path safely (a failed write leaves no partial file and an
-// earlier file untouched). Returns "" on success, else the reason.
-std::string WritePng(const RgbImage& image, const std::string& path);
+// earlier file untouched). With Placement::New the picture takes the name
+// only if it is still free. Returns "" on success, else the reason.
+std::string WritePng(const RgbImage& image, const std::string& path,
+                     Placement placement = Placement::Replace);
 
 }  // namespace korvane

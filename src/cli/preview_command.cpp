@@ -1,7 +1,10 @@
 #include "cli/preview_command.h"
 
+#include <optional>
 #include <utility>
+#include <vector>
 
+#include "batch/output_plan.h"
 #include "cli/command_draft.h"
 #include "cli/png_output.h"
 #include "cli/svg_output.h"
@@ -21,11 +24,34 @@ RenderOptions renderOptions(const PreviewRequest& request) {
     return options;
 }
 
+// Every file read for the drafts named: each with its companions when they
+// are read with it, as a conversion of them would read them.
+std::vector<std::string> filesRead(const std::vector<std::string>& files, bool withCompanions) {
+    std::vector<std::string> reads;
+    for (const std::string& file : files) {
+        const std::vector<std::string> set = FilesReadWith(AbsolutePath(file), withCompanions);
+        reads.insert(reads.end(), set.begin(), set.end());
+    }
+    return reads;
+}
+
+// The picture's file passes the output checks once the drafts are read.
+// nullopt: go on and write (placement set); else the exit status.
+std::optional<int> checkOutput(const PreviewRequest& request, const std::vector<std::string>& files,
+                               Placement& placement, std::ostream& err) {
+    const PictureCheck check = CheckPictureOutput(
+        request.output, filesRead(files, request.withCompanions), request.existing);
+    placement = check.placement;
+    if (check.verdict == PictureCheck::Write) return std::nullopt;
+    err << TerminalText(AbsolutePath(request.output)) << ": " << check.message << "\n";
+    return check.verdict == PictureCheck::Kept ? 0 : 1;
+}
+
 // An output named .svg is written as SVG, any other as PNG.
 bool writeOutput(const RgbImage& image, const std::string& output, const std::string& title,
-                 std::ostream& err) {
-    const std::string problem =
-        IsSvgPath(output) ? WriteSvg(image, output, title) : WritePng(image, output);
+                 Placement placement, std::ostream& err) {
+    const std::string problem = IsSvgPath(output) ? WriteSvg(image, output, title, placement)
+                                                  : WritePng(image, output, placement);
     if (problem.empty()) return true;
     err << TerminalText(AbsolutePath(output)) << ": " << problem << "\n";
     return false;
@@ -40,8 +66,10 @@ int PreviewCommand(const PreviewRequest& request, const std::string& file,
         input.reportFailure(err);
         return 1;
     }
+    Placement placement = Placement::New;
+    if (const auto status = checkOutput(request, {file}, placement, err)) return *status;
     if (!writeOutput(RenderDraft(input.draft(), renderOptions(request)), request.output,
-                     GetFileName(AbsolutePath(file)), err))
+                     GetFileName(AbsolutePath(file)), placement, err))
         return 1;
     out << TerminalText(AbsolutePath(file)) << " -> " << TerminalText(AbsolutePath(request.output))
         << "\n";
@@ -58,10 +86,13 @@ int CompareCommand(const PreviewRequest& request, const std::string& a, const st
             return 1;
         }
     }
+    Placement placement = Placement::New;
+    if (const auto status = checkOutput(request, {a, b}, placement, err)) return *status;
     const Comparison comparison =
         RenderComparison(first.draft(), second.draft(), renderOptions(request));
     if (!writeOutput(comparison.image, request.output,
-                     GetFileName(AbsolutePath(a)) + ", " + GetFileName(AbsolutePath(b)), err))
+                     GetFileName(AbsolutePath(a)) + ", " + GetFileName(AbsolutePath(b)), placement,
+                     err))
         return 1;
     out << TerminalText(AbsolutePath(a)) << ", " << TerminalText(AbsolutePath(b)) << " -> "
         << TerminalText(AbsolutePath(request.output)) << ": "

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "batch/picture_output.h"
 #include "cli/cli_questions.h"
 
 namespace korvane {
@@ -14,13 +15,16 @@ namespace korvane {
 struct PreviewRequest {
     std::string output;  // the PNG or SVG file
     bool withCompanions = true;
+    // An existing file of the picture's name: replaced only with --overwrite.
+    ExistingPicture existing = ExistingPicture::Refuse;
     int maxWidth = 2048;  // the picture's largest size; a larger draft is scaled down
     int maxHeight = 2048;
 };
 
 // Reads file (settings.draft chooses among the drafts of a DES file), draws it
-// and writes the PNG. 0 on success; 1 with a message naming the file that
-// failed.
+// and writes the PNG. 0 on success (and when --no-clobber kept an existing
+// picture); 1 with a message naming the file that failed. The picture never
+// replaces a file the command reads.
 int PreviewCommand(const PreviewRequest& request, const std::string& file,
                    const CliSettings& settings, std::ostream& out, std::ostream& err);
 

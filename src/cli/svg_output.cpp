@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "cli/png_output.h"
 #include "platform/file_error.h"
 #include "platform/output_file.h"
 #include "render/svg_picture.h"
@@ -17,11 +18,14 @@ bool IsSvgPath(const std::string& path) {
     return ext == ".svg";
 }
 
-std::string WriteSvg(const RgbImage& image, const std::string& path, const std::string& title) {
+std::string WriteSvg(const RgbImage& image, const std::string& path, const std::string& title,
+                     Placement placement) {
     try {
         OutputFile out(path);
         out.write(EncodeSvg(image, title));
-        out.commit();
+        out.commit(placement);
+    } catch (const OutputExists&) {
+        return kPictureExists;
     } catch (const FileError& e) {
         return e.what();
     }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/output_set.h"
 #include "render/rgb_image.h"
 
 namespace korvane {
@@ -10,7 +11,9 @@ namespace korvane {
 // Whether path names an SVG file (".svg" in any letter case).
 bool IsSvgPath(const std::string& path);
 
-// Writes image to path safely as SVG. Returns "" on success, else the reason.
-std::string WriteSvg(const RgbImage& image, const std::string& path, const std::string& title);
+// Writes image to path safely as SVG (with Placement::New only if the name
+// is still free). Returns "" on success, else the reason.
+std::string WriteSvg(const RgbImage& image, const std::string& path, const std::string& title,
+                     Placement placement = Placement::Replace);
 
 }  // namespace korvane

@@ -2,7 +2,15 @@
 
 #include <algorithm>
 
+#include "formats/format_guard.h"
+
 namespace korvane {
+
+void CheckDraftFileSize(int64_t length, int64_t maxBytes, const std::string& label) {
+    if (length > maxBytes)
+        throw FormatFailure(label + " is too large to be a draft (" + std::to_string(length) +
+                            " bytes; at most " + std::to_string(maxBytes) + ")");
+}
 
 void KeepTieUpOnlyIfItWeavesEveryPick(WV_File& d) {
     if (!d.hasTieUp || !d.tieUp || !d.weft) return;

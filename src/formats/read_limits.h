@@ -16,6 +16,20 @@ inline constexpr int64_t kRecordTreadles = 64;
 inline constexpr int64_t kRecordThreads = 65535;
 inline constexpr int64_t kRecordColors = 256;
 
+// The largest .dtx file a draft of the record can need: for each of 65535
+// ends and 65535 picks a threading, colour, treadling (64 treadles) and lift
+// plan (32 shafts) line with every number spelt out and blanks between them
+// (under 500 bytes a thread), and the notes and other sections besides.
+inline constexpr int64_t kMaxDtxBytes = int64_t{64} << 20;
+// The largest .wpo file: header, three lists of 65535 bytes, 65535 masks of
+// 32 bytes after a tie-up of 255 such masks, the palette and 65535 bytes of
+// notes come to under 2.5 MiB; the yarn records after them are small.
+inline constexpr int64_t kMaxWpoBytes = int64_t{8} << 20;
+
+// Refuses a file of more than maxBytes bytes before it is read:
+// "LABEL is too large to be a draft (N bytes; at most M)".
+void CheckDraftFileSize(int64_t length, int64_t maxBytes, const std::string& label);
+
 // Bits 0..shafts-1 set, at most all 32.
 inline uint32_t AllShaftsMask(int64_t shafts) {
     if (shafts >= kRecordShafts) return 0xFFFFFFFFu;

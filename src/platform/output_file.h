@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/output_set.h"
+
 namespace korvane {
 
 class OutputFile {
@@ -32,8 +34,13 @@ class OutputFile {
     void seek(int64_t position) { position_ = position < 0 ? 0 : position; }
 
     // Writes everything to a temporary file beside the target and renames it
-    // over the target.
+    // over the target (keeping the mode, owner and group of the file
+    // replaced). Inside an OutputSet::Scope the complete file goes to that
+    // set instead, to be placed with the others.
     void commit();
+    // As commit() outside any set; with Placement::New the file takes its
+    // name only if the name is still free (OutputExists otherwise).
+    void commit(Placement placement);
 
     const std::string& path() const { return target_; }
 

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "ui/main_window/main_window.h"
 
@@ -43,10 +45,12 @@ int main(int argc, char* argv[]) {
 
     korvane::ui::frmKRVXMain window;
     window.show();
-    const QStringList files = QApplication::arguments().mid(1);
+    // The arguments left by QApplication, as bytes: a file name need not be
+    // UTF-8.
+    const std::vector<std::string> files(argv + 1, argv + argc);
     // Added once the window is on screen, so that a message about a file
     // stands over it.
-    if (!files.isEmpty())
+    if (!files.empty())
         QTimer::singleShot(0, &window, [&window, files] { window.AddPaths(files); });
     return app.exec();
 }

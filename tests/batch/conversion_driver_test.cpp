@@ -552,8 +552,8 @@ TEST(ConvertFiles, AMissingDestinationSkipsEachOutputFile) {
         writeTwill(b.in.file("b.wv"));
         b.add("b.wv");
         b.run();
-        const size_t files = code == kFormatWV ? 1 : 3;
-        ASSERT_EQ(b.q.boxes.size(), files) << code;
+        // One message: the first file of a set refused, none of it is written.
+        ASSERT_EQ(b.q.boxes.size(), 1u) << code;
         for (const MessageBox& box : b.q.boxes) {
             EXPECT_EQ(box.text, "Output directory does not exist, skipping file");
             EXPECT_EQ(box.icon, MsgIcon::Critical);
@@ -700,7 +700,8 @@ TEST(ConvertFiles, PatternlandSetWhoseWarpQuestionIsCancelled) {
     EXPECT_EQ(b.q.boxes[0].text,
               b.out.file("a.PWA") + "\rThis file already exists.\rReplace Existing file?");
     EXPECT_EQ(readFile(b.out.file("a.PWA")), "old");
-    EXPECT_EQ(filesIn(b.out.path()), (Names{"a.PCL", "a.PWA", "a.PWE"}));
+    // A set is written whole or not at all.
+    EXPECT_EQ(filesIn(b.out.path()), (Names{"a.PWA"}));
     EXPECT_TRUE(b.list.empty());
 }
 
@@ -738,11 +739,13 @@ TEST(ConvertFiles, APatternlandSetLeavesNoOldMemberInAnotherLetterCase) {
          true},
         {"old palette deleted", false, false, {"lace.pcl"}, {"lace.PWA", "lace.PWE"}, false},
         {"old weft deleted", true, true, {"lace.pwe"}, {"lace.PCL", "lace.PWA"}, true},
+        // The palette named LACE is replaced; lace.pcl has another stem than
+        // the file replaced, so it may belong to another draft and stays.
         {"two old palettes",
          true,
          false,
          {"LACE.PCL", "lace.pcl"},
-         {"LACE.PCL", "lace.PWA", "lace.PWE"},
+         {"LACE.PCL", "lace.PWA", "lace.PWE", "lace.pcl"},
          true},
     };
     for (const Case& c : cases) {
@@ -779,11 +782,10 @@ TEST(ConvertFiles, APatternlandSetLeavesNoOldMemberInAnotherLetterCase) {
     }
 }
 
-// The folder gains and loses files while the batch runs: the first entry
-// finds the existing output as the folder was, writes new members and deletes
-// an old one in another letter case; the second entry, whose outputs differ
-// only in letter case, is refused as what the batch already wrote, and the
-// folder holds exactly the first entry's set.
+// The folder gains files while the batch runs: the first entry finds the
+// existing output as the folder was and writes new members beside LACE.pwa
+// (another stem: another draft's file, kept); the second entry, whose outputs
+// differ only in letter case, is refused as what the batch already wrote.
 TEST(ConvertFiles, OutputsWrittenAndDeletedEarlierInTheBatchAreFoundAsTheyNowStand) {
     if (!writesPatternland()) GTEST_SKIP() << "Patternland writers not in this build";
     Batch b;
@@ -806,7 +808,7 @@ TEST(ConvertFiles, OutputsWrittenAndDeletedEarlierInTheBatchAreFoundAsTheyNowSta
     EXPECT_EQ(asked, (Names{b.out.file("lace.PWA"),
                             b.out.file("LACE.PWA") + " was already written from " +
                                 b.in.file("a/lace.wv") + " in this batch: it is not replaced."}));
-    EXPECT_EQ(filesIn(b.out.path()), (Names{"lace.PCL", "lace.PWA", "lace.PWE"}));
+    EXPECT_EQ(filesIn(b.out.path()), (Names{"LACE.pwa", "lace.PCL", "lace.PWA", "lace.PWE"}));
     EXPECT_EQ(b.entries(), (Names{"LACE.wv"}));
 }
 

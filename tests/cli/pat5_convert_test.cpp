@@ -1,6 +1,9 @@
 // korvane-convert with Patternland files: companions, --no-companions and --to pat5.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "support/test_support.h"
 
@@ -116,4 +119,77 @@ TEST(Pat5Cli, PaletteMessageAndCompanionFailures) {
     ASSERT_EQ(convert("--to wv " + shellQuote(dir.file("a.pwa")), &out, &err), 1);
     EXPECT_TRUE(has(err, dir.file("a.pwa") + ": PWE File is not the correct format")) << err;
     EXPECT_FALSE(fileExists(dir.file("a.WV")));
+}
+
+// One member of an old set that cannot be replaced keeps the whole old set:
+// nothing new is written beside it.
+TEST(Pat5Cli, AnOldMemberThatCannotBeReplacedKeepsTheWholeOldSet) {
+    TempDir in, out;
+    writeFile(in.file("LACE.WIF"), readFile(fixture("render_twill.wif")));
+    const std::string run = "--to pat5 --overwrite -o " + shellQuote(out.path()) + " ";
+    ASSERT_EQ(convert(run + shellQuote(fixture("wv_full.wv"))), 0);
+    for (const char* ext : {"PWA", "PWE", "PCL"})
+        std::filesystem::rename(out.file(std::string("wv_full.") + ext),
+                                out.file(std::string("LACE.") + ext));
+    const std::string old = readFile(out.file("LACE.PWA")) + readFile(out.file("LACE.PWE")) +
+                            readFile(out.file("LACE.PCL"));
+    ::chmod(out.file("LACE.PWE").c_str(), 0444);
+    std::string err;
+    EXPECT_EQ(convert(run + shellQuote(in.file("LACE.WIF")), nullptr, &err), 1);
+    EXPECT_TRUE(has(err, "replacing " + out.file("LACE.PWE") + " failed: Error: Permission denied"))
+        << err;
+    EXPECT_EQ(readFile(out.file("LACE.PWA")) + readFile(out.file("LACE.PWE")) +
+                  readFile(out.file("LACE.PCL")),
+              old);
+}
+
+// Old members in another letter case go only when they belong to the set
+// replaced (the same stem); another draft's set in another case stays, and
+// every file deleted is named.
+TEST(Pat5Cli, OnlyTheReplacedSetsOwnMembersInAnotherCaseAreDeleted) {
+    TempDir in, out;
+    writeFile(in.file("LACE.WV"), readFile(fixture("wv_full.wv")));
+    for (const char* name : {"lace.pwa", "lace.pwe", "lace.pcl"})
+        writeFile(out.file(name), "another draft");
+    for (const char* name : {"LACE.PWA", "LACE.PWE", "LACE.PCL", "LACE.pcl"})
+        writeFile(out.file(name), "old LACE");
+    std::string stdoutText;
+    ASSERT_EQ(convert("--to pat5 --overwrite -o " + shellQuote(out.path()) + " " +
+                          shellQuote(in.file("LACE.WV")),
+                      &stdoutText),
+              0);
+    for (const char* name : {"lace.pwa", "lace.pwe", "lace.pcl"})
+        EXPECT_EQ(readFile(out.file(name)), "another draft") << name;
+    EXPECT_FALSE(fileExists(out.file("LACE.pcl")));
+    EXPECT_TRUE(has(stdoutText, ": deleted " + out.file("LACE.pcl"))) << stdoutText;
+    EXPECT_FALSE(has(stdoutText, "lace.p")) << stdoutText;
+    for (const char* name : {"LACE.PWA", "LACE.PWE", "LACE.PCL"})
+        EXPECT_NE(readFile(out.file(name)), "old LACE") << name;
+}
+
+// Names that are not plain files: a dangling link is an existing output, a
+// FIFO or a link to a device is never written.
+TEST(Pat5Cli, LinksAndSpecialFilesAsOutputs) {
+    TempDir in, out;
+    for (const char* name : {"A.WIF", "B.WIF", "C.WIF"})
+        writeFile(in.file(name), readFile(fixture("render_twill.wif")));
+    ::mkfifo(out.file("A.WV").c_str(), 0644);
+    std::filesystem::create_symlink("/dev/null", out.file("B.WV"));
+    std::filesystem::create_symlink(out.file("nowhere"), out.file("C.WV"));
+    const std::string inputs = shellQuote(in.file("A.WIF")) + " " + shellQuote(in.file("B.WIF")) +
+                               " " + shellQuote(in.file("C.WIF"));
+    std::string stdoutText, err;
+    EXPECT_EQ(convert("--to wv -o " + shellQuote(out.path()) + " " + inputs, &stdoutText, &err), 1);
+    EXPECT_TRUE(has(err, "writing A.WV failed: not a file but a device, FIFO or socket")) << err;
+    EXPECT_TRUE(has(err, "writing B.WV failed: not a file but a device, FIFO or socket")) << err;
+    EXPECT_TRUE(has(err, out.file("C.WV") + " already exists; not replaced")) << err;
+    EXPECT_EQ(stdoutText, "");
+    EXPECT_EQ(convert("--to wv --overwrite -o " + shellQuote(out.path()) + " " + inputs,
+                      &stdoutText, &err),
+              1);
+    EXPECT_EQ(stdoutText, in.file("C.WIF") + " -> " + out.file("C.WV") + "\n");
+    EXPECT_TRUE(std::filesystem::is_fifo(out.file("A.WV")));
+    EXPECT_TRUE(std::filesystem::is_symlink(out.file("B.WV")));
+    EXPECT_FALSE(std::filesystem::is_symlink(out.file("C.WV")));
+    EXPECT_FALSE(fileExists(out.file("nowhere")));
 }

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "cli/png_output.h"
@@ -241,4 +243,72 @@ TEST(PreviewCommand, KorvaneConvertDrawsAndCompares) {
                          &out, &err),
               1);
     EXPECT_NE(err.find("missing.wv"), std::string::npos) << err;
+}
+
+// A picture follows the conversion's output rules: it never replaces a draft
+// the run reads (under any name, a companion too), a read-only file, or an
+// existing file without --overwrite, and never writes into a FIFO or through
+// a link to a device.
+TEST(PreviewCommand, ThePictureNeverReplacesWhatItShouldNot) {
+    TempDir dir;
+    for (const char* name : {"LACE.WIF", "B.WIF", "KEEP.WIF", "OLD.png"})
+        writeFile(dir.file(name), readFile(fixture("render_twill.wif")));
+    writeFile(dir.file("A.PWA"), readFile(fixture("pat5_lace.pwa")));
+    writeFile(dir.file("a.pcl"), readFile(fixture("pat5_lace.pcl")));
+    ::chmod(dir.file("KEEP.WIF").c_str(), 0444);
+    ::mkfifo(dir.file("fifo.png").c_str(), 0644);
+    std::filesystem::create_symlink("/dev/null", dir.file("null.png"));
+    std::filesystem::create_symlink(dir.file("nowhere"), dir.file("dangling.png"));
+    const std::string k = shellQuote(KORVANE_CONVERT) + " ";
+    auto q = [&](const char* name) { return shellQuote(dir.file(name)) + " "; };
+    struct Case {
+        std::string args;
+        int status;
+        std::string message;  // after the picture's path
+        const char* untouched;
+    };
+    const std::string notReplaced =
+        ": already exists; not replaced (use --overwrite to replace it)";
+    const Case cases[] = {
+        {"--preview " + q("LACE.WIF") + q("LACE.WIF"), 1,
+         ": is a draft this run reads: not replaced", "LACE.WIF"},
+        {"--overwrite --compare " + q("LACE.WIF") + q("B.WIF") + q("B.WIF"), 1,
+         ": is a draft this run reads: not replaced", "B.WIF"},
+        {"--overwrite --preview " + q("a.pcl") + q("A.PWA"), 1,
+         ": is a draft this run reads: not replaced", "a.pcl"},
+        {"--preview " + q("OLD.png") + q("LACE.WIF"), 1, notReplaced, "OLD.png"},
+        {"--preview " + q("dangling.png") + q("LACE.WIF"), 1, notReplaced, nullptr},
+        {"--overwrite --preview " + q("KEEP.WIF") + q("LACE.WIF"), 1,
+         ": cannot be replaced: Permission denied", "KEEP.WIF"},
+        {"-n --preview " + q("OLD.png") + q("LACE.WIF"), 0, ": already exists; kept (--no-clobber)",
+         "OLD.png"},
+    };
+    for (const Case& c : cases) {
+        std::string out, err;
+        EXPECT_EQ(runCommand(k + c.args, &out, &err), c.status) << c.args << err;
+        EXPECT_NE(err.find(c.message), std::string::npos) << c.args << "\n" << err;
+        if (c.untouched) {
+            EXPECT_EQ(
+                readFile(dir.file(c.untouched)).substr(0, 8),
+                readFile(fixture(c.untouched[0] == 'a' ? "pat5_lace.pcl" : "render_twill.wif"))
+                    .substr(0, 8))
+                << c.args;
+        }
+    }
+    for (const char* special : {"fifo.png", "null.png"}) {
+        std::string err;
+        EXPECT_EQ(
+            runCommand(k + "--overwrite --preview " + q(special) + q("LACE.WIF"), nullptr, &err),
+            1);
+        EXPECT_NE(err.find("not a file but a device, FIFO or socket"), std::string::npos) << err;
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(dir.file("fifo.png")));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("null.png")));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("dangling.png")));
+
+    ASSERT_EQ(runCommand(k + "--overwrite --preview " + q("OLD.png") + q("LACE.WIF")), 0);
+    EXPECT_EQ(readFile(dir.file("OLD.png")).substr(0, 4), "\x89PNG");
+    ASSERT_EQ(runCommand(k + "--overwrite --preview " + q("dangling.png") + q("LACE.WIF")), 0);
+    EXPECT_FALSE(std::filesystem::is_symlink(dir.file("dangling.png")));
+    EXPECT_FALSE(fileExists(dir.file("nowhere")));
 }

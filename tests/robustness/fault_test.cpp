@@ -145,16 +145,21 @@ TEST(Faults, AnInputThatVanishesBeforeItIsReadIsSkippedByName) {
     EXPECT_TRUE(b.list.empty());
 }
 
-TEST(Faults, OutputDirectoryRemovedBetweenEntriesSkipsTheRest) {
+// The batch ends at the first entry whose folder is gone, with one message,
+// and the entries not converted stay in the list; the folder is not made again.
+TEST(Faults, OutputDirectoryRemovedBetweenEntriesEndsTheBatch) {
     FaultBatch b;
     b.add("a.wv");
     b.add("b.wv");
+    b.add("c.wv");
     b.status.when = "Converting b.wv";
     b.status.action = [&] { std::filesystem::remove_all(b.out.path()); };
-    ConvertFiles(b.list, b.host, b.q);
+    EXPECT_EQ(ConvertFiles(b.list, b.host, b.q).end, BatchEnd::WriteFailed);
     ASSERT_EQ(b.q.boxes.size(), 1u);
-    EXPECT_EQ(b.q.boxes[0].text, "Output directory does not exist, skipping file");
-    EXPECT_TRUE(b.list.empty());
+    EXPECT_EQ(b.q.boxes[0].text, "The output folder was removed during the conversion:\r" +
+                                     b.out.path() + "/\rThe conversion stops here.");
+    EXPECT_EQ(b.list.count(), 2);
+    EXPECT_FALSE(std::filesystem::exists(b.out.path()));
 }
 
 TEST(Faults, OutputDirectoryRemovedWhileWritingStopsTheBatchWithNoPartialFile) {

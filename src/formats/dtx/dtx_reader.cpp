@@ -71,7 +71,9 @@ bool loadDTX(WV_File& d, const std::string& strFName) {
         const std::string label = toUpperAscii(name);
         const Failer fail{label};
         d.host().ShowStatus("Reading Weaving Information (" + name + ")");
-        const Document doc = ParseDocument(InputFile(strFName).readAll());
+        InputFile file(strFName);
+        CheckDraftFileSize(file.length(), kMaxDtxBytes, label);
+        const Document doc = ParseDocument(file.readAll());
         if (!doc.startsWithStartDtx)
             fail.now(label + " is not a Fiberworks draft: it does not begin with @@StartDTX");
         for (const std::string& dup : doc.duplicates)

@@ -97,7 +97,9 @@ bool loadWPO(WV_File& d, const std::string& strFName) {
         const std::string label = toUpperAscii(name);
         const auto fail = [&](const std::string& what) { throw FormatFailure(label + what); };
         d.host().ShowStatus("Reading Weaving Information (" + name + ")");
-        const std::string data = InputFile(strFName).readAll();
+        InputFile file(strFName);
+        CheckDraftFileSize(file.length(), kMaxWpoBytes, label);
+        const std::string data = file.readAll();
         Cursor in(data, label);
 
         if (data.empty() || at(data, 0) != kSignature) fail(" is not a WeavePoint file");

@@ -457,9 +457,12 @@ bool frmKRVXMain::eventFilter(QObject* watched, QEvent* event) {
                 drop->ignore();
                 return true;
             }
-            QStringList paths;
+            // The URLs as sent, escapes and all: a name that is not UTF-8
+            // keeps its bytes.
+            std::vector<std::string> paths;
             for (const QUrl& url : drop->mimeData()->urls())
-                if (url.isLocalFile()) paths << url.toLocalFile();
+                if (url.isLocalFile())
+                    paths.push_back(url.toString(QUrl::FullyEncoded).toStdString());
             drop->setDropAction(Qt::CopyAction);
             drop->accept();
             AddPaths(paths);

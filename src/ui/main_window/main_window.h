@@ -76,6 +76,9 @@ class frmKRVXMain : public QMainWindow {
     // Adds files given on the command line or dropped: paths or file URLs;
     // a folder adds the supported files directly inside it.
     void AddPaths(const QStringList& pathsOrUrls);
+    // The same for names as bytes (the command line): a name that is not
+    // UTF-8 is kept as it is.
+    void AddPaths(const std::vector<std::string>& pathsOrUrls);
     void RemoveSelected();
     void RemoveAll();
     void ConvertFiles();

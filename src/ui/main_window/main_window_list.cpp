@@ -1,16 +1,20 @@
 // The main window's commands on the job list: adding files (dialog, command
 // line, drops), removing them, the selection and the pop-up menu.
 
-#include <QDir>
-#include <QFileInfo>
+#include <unistd.h>
+
 #include <QListView>
 #include <QMenu>
 #include <QTreeView>
 #include <QUrl>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "batch/help_contexts.h"
 #include "batch/job_list_commands.h"
 #include "formats/format_table.h"
+#include "platform/dir_search.h"
 #include "platform/path_helpers.h"
 #include "ui/dialogs/file_properties_dialog.h"
 #include "ui/dialogs/prefs_dialog.h"
@@ -23,14 +27,32 @@ namespace korvane::ui {
 
 namespace {
 
-// A command-line argument or dropped name as a local path; file URLs
-// (what file managers pass) become their paths.
-QString localPath(const QString& argument) {
-    if (argument.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
-        const QUrl url(argument);
-        if (url.isLocalFile()) return url.toLocalFile();
+// A command-line argument or dropped name as the bytes of a local path; a
+// file URL (what file managers pass) becomes its path, each escape one byte,
+// so that a name that is not UTF-8 reaches the file system as it is.
+std::string localPath(const std::string& argument) {
+    if (QByteArray::fromStdString(argument.substr(0, 5)).toLower() == "file:") {
+        const QUrl url(QString::fromLatin1(QByteArray::fromStdString(argument)));
+        if (!url.isLocalFile()) return {};
+        return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1())
+            .toStdString();
     }
     return argument;
+}
+
+// The files directly in dir that Korvane reads, by name in any letter case.
+std::vector<std::string> draftsIn(const std::string& dir, const Options& options) {
+    std::vector<std::string> names;
+    for (const InputFormat& format : InputFormats())
+        for (const std::string& name : listFilesWithExtension(dir, format.ext))
+            if (FindInputFormat(GetFileExt(name), options) &&
+                std::find(names.begin(), names.end(), name) == names.end())
+                names.push_back(name);
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        const std::string ua = toUpperAscii(a), ub = toUpperAscii(b);
+        return ua != ub ? ua < ub : a < b;
+    });
+    return names;
 }
 
 }  // namespace
@@ -42,24 +64,30 @@ void frmKRVXMain::AddFiles() {
 }
 
 void frmKRVXMain::AddPaths(const QStringList& pathsOrUrls) {
+    std::vector<std::string> paths;
+    for (const QString& argument : pathsOrUrls)
+        paths.push_back(argument.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)
+                            ? argument.toStdString()
+                            : ToPath(argument));
+    AddPaths(paths);
+}
+
+void frmKRVXMain::AddPaths(const std::vector<std::string>& pathsOrUrls) {
     if (batchRunning_) return;
-    for (const QString& argument : pathsOrUrls) {
-        const QString path = localPath(argument);
-        if (path.isEmpty()) continue;
-        const QFileInfo info(path);
-        if (!info.isDir()) {
-            AddFile(list_, ToPath(info.absoluteFilePath()), host_.options, questions_);
+    for (const std::string& argument : pathsOrUrls) {
+        const std::string local = localPath(argument);
+        if (local.empty()) continue;
+        const std::string path = AbsolutePath(local);
+        if (!directoryExists(path)) {
+            AddFile(list_, path, host_.options, questions_);
             continue;
         }
         // A folder gives the files inside it that Korvane reads, by name;
         // its other files and its subfolders are passed over silently.
-        const QDir dir(info.absoluteFilePath());
-        for (const QFileInfo& file :
-             dir.entryInfoList(QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase)) {
-            const std::string full = ToPath(file.absoluteFilePath());
-            if (FindInputFormat(GetFileExt(full), host_.options))
-                AddFile(list_, full, host_.options, questions_);
-        }
+        const std::string dir = path.back() == '/' ? path : path + "/";
+        for (const std::string& name : draftsIn(dir, host_.options))
+            if (::access((dir + name).c_str(), R_OK) == 0)
+                AddFile(list_, dir + name, host_.options, questions_);
     }
     list_.resort();
     UpdateCommandState();

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "formats/draft_io.h"
 #include "support/draft_views.h"
 #include "support/test_support.h"
 
@@ -301,4 +304,24 @@ TEST(DtxReader, ALaTeXSourceIsRefusedAndAMissingFileCannotBeOpened) {
     WV_File missing;
     EXPECT_FALSE(loadDTX(missing, fixture("no_such.dtx")));
     EXPECT_EQ(missing.errorString, "NO_SUCH.DTX could not be opened.");
+}
+
+// A file larger than any draft can need is refused before it is read: a
+// sparse file of gigabytes costs neither the memory nor the time.
+TEST(DtxReader, AFileLargerThanAnyDraftNeedsIsRefusedUnread) {
+    TempDir dir;
+    const std::pair<const char*, std::string> files[] = {
+        {"HUGE.DTX", "@@StartDTX\r\n"},
+        {"HUGE.WPO", std::string(1, '{')},
+    };
+    for (const auto& [name, start] : files) {
+        const std::string path = dir.file(name);
+        writeFile(path, start);
+        std::filesystem::resize_file(path, uintmax_t{3} << 30);
+        WV_File d;
+        EXPECT_FALSE(ReadDraft(d, path)) << name;
+        EXPECT_EQ(d.errorString, std::string(name) +
+                                     " is too large to be a draft (3221225472 bytes; at most " +
+                                     (name[5] == 'D' ? "67108864" : "8388608") + ")");
+    }
 }

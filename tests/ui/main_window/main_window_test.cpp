@@ -19,6 +19,9 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QtTest>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "batch/settings.h"
 #include "formats/format_table.h"
@@ -381,6 +384,31 @@ void MainWindowTest::filesFromTheCommandLineAndDrops() {
     w.AddPaths(files);
     QCOMPARE(w.jobList().count(), 4);
     QCOMPARE(w.jobListModel()->rowCount(), 4);
+
+    // A name that is not UTF-8 keeps its bytes: named, in a folder, and
+    // dropped as a URL with the byte escaped.
+    const std::string bytesDir = ToPath(dir_.filePath(QStringLiteral("bytes")));
+    QVERIFY(QDir().mkpath(FromPath(bytesDir)));
+    const std::string latin = bytesDir + "/lat\xe9in.WV";
+    {
+        QFile source(QStringLiteral(KORVANE_FIXTURES "/wv_full.wv"));
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        const QByteArray bytes = source.readAll();
+        FILE* out = std::fopen(latin.c_str(), "wb");
+        QVERIFY(out);
+        std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), out);
+        std::fclose(out);
+    }
+    const std::vector<std::vector<std::string>> ways = {
+        {latin}, {bytesDir}, {"file://" + bytesDir + "/lat%E9in.WV"}};
+    for (const std::vector<std::string>& way : ways) {
+        frmKRVXMain fresh;
+        MessageBoxes::clearShown();
+        fresh.AddPaths(way);
+        QVERIFY(MessageBoxes::shown().empty());
+        QCOMPARE(fresh.jobList().count(), 1);
+        QVERIFY(fresh.jobList().at(1).fullPath == latin);
+    }
 }
 
 void MainWindowTest::batchInTheWindowDisablesCommandsAndStops() {

@@ -1,0 +1,204 @@
+#include "platform/output_set.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <utility>
+
+#include "platform/folder_listing.h"
+#include "platform/output_target.h"
+#include "platform/path_text.h"
+#include "platform/stale_temporaries.h"
+
+namespace korvane {
+
+namespace {
+
+thread_local OutputSet* currentSet = nullptr;
+
+// Exclusive turns on directories, taken in sorted order and held for the
+// length of a commit. A file system that keeps no such locks runs without.
+class DirectoryLocks {
+  public:
+    explicit DirectoryLocks(std::vector<std::string> dirs) {
+        std::sort(dirs.begin(), dirs.end());
+        dirs.erase(std::unique(dirs.begin(), dirs.end()), dirs.end());
+        for (const std::string& dir : dirs) {
+            const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (fd < 0) continue;
+            while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+            }
+            fds_.push_back(fd);
+        }
+    }
+    ~DirectoryLocks() {
+        for (const int fd : fds_) ::close(fd);  // closing releases the lock
+    }
+    DirectoryLocks(const DirectoryLocks&) = delete;
+    DirectoryLocks& operator=(const DirectoryLocks&) = delete;
+
+  private:
+    std::vector<int> fds_;
+};
+
+// One step done by a commit, and how it is undone.
+struct Step {
+    enum Kind {
+        TakeBackNew,    // a new file took a free name: it leaves again
+        RestoreOld,     // a new file replaced an old one kept at backup
+        KeepNew,        // a new file replaced an old one that could not be kept
+        PutBackRemoved  // an old file moved to backup
+    };
+    Kind kind;
+    std::string path;
+    std::string backup;
+    const PreparedOutput* file;
+};
+
+void undo(const std::vector<Step>& steps) {
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+        switch (step->kind) {
+            case Step::TakeBackNew:
+                if (step->file->isAt(step->path)) ::unlink(step->path.c_str());
+                break;
+            case Step::RestoreOld:
+            case Step::PutBackRemoved:
+                ::rename(step->backup.c_str(), step->path.c_str());
+                break;
+            case Step::KeepNew:
+                break;
+        }
+    }
+}
+
+// An existing name that no file may replace.
+void refuseUnreplaceable(const std::string& path) {
+    const TargetKind kind = OutputTargetKind(path);
+    if (kind == TargetKind::Folder) throwFileError(EISDIR, path);
+    if (kind == TargetKind::Special) throw FileError(kPathFileAccessError);
+}
+
+// Keeps the old file at path under a hidden name while it is replaced; ""
+// when there is none, or the file system cannot keep a second name for it.
+std::string keepOld(const std::string& path, PreparedOutput& file) {
+    struct stat old {};
+    if (::lstat(path.c_str(), &old) != 0) return {};
+    if (S_ISREG(old.st_mode)) file.keepAttributesOf(old);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string backup = HiddenNameBeside(path);
+        if (::link(path.c_str(), backup.c_str()) == 0) return backup;
+        if (errno != EEXIST) break;
+    }
+    return {};
+}
+
+}  // namespace
+
+void OutputSet::expect(const std::string& target, Placement placement) {
+    for (auto& [path, how] : placements_)
+        if (path == target) {
+            how = placement;
+            return;
+        }
+    placements_.emplace_back(target, placement);
+}
+
+void OutputSet::removeWith(const std::string& path) {
+    if (std::find(removals_.begin(), removals_.end(), path) == removals_.end())
+        removals_.push_back(path);
+}
+
+void OutputSet::stage(PreparedOutput file) {
+    files_.push_back(std::move(file));
+}
+
+void OutputSet::retarget(const std::string& from, const std::string& to) {
+    for (PreparedOutput& file : files_)
+        if (file.target() == from) file.retarget(to);
+}
+
+bool OutputSet::staged(const std::string& target) const {
+    return std::any_of(files_.begin(), files_.end(),
+                       [&](const PreparedOutput& f) { return f.target() == target; });
+}
+
+std::vector<std::string> OutputSet::stagedTargets() const {
+    std::vector<std::string> targets;
+    for (const PreparedOutput& file : files_) targets.push_back(file.target());
+    return targets;
+}
+
+Placement OutputSet::placementOf(const std::string& target) const {
+    for (const auto& [path, how] : placements_)
+        if (path == target) return how;
+    return Placement::Replace;
+}
+
+void OutputSet::commit() {
+    // A file taken back by an earlier commit that failed is prepared anew.
+    for (PreparedOutput& file : files_) file.prepareAgain();
+
+    std::vector<std::string> dirs;
+    for (const PreparedOutput& file : files_) dirs.push_back(parentDirectory(file.target()));
+    for (const std::string& path : removals_) dirs.push_back(parentDirectory(path));
+    DirectoryLocks locks(dirs);
+    for (const std::string& dir : dirs) RemoveStaleTemporaries(dir);
+
+    std::vector<Step> steps;
+    try {
+        for (PreparedOutput& file : files_) {
+            const std::string& target = file.target();
+            refuseUnreplaceable(target);
+            if (placementOf(target) == Placement::New) {
+                if (!file.placeNew()) throw OutputExists(target);
+                steps.push_back({Step::TakeBackNew, target, {}, &file});
+                continue;
+            }
+            const bool existed = OutputTargetKind(target) != TargetKind::Absent;
+            const std::string backup = keepOld(target, file);
+            file.placeReplacing();
+            const Step::Kind kind = !backup.empty() ? Step::RestoreOld
+                                    : existed       ? Step::KeepNew
+                                                    : Step::TakeBackNew;
+            steps.push_back({kind, target, backup, &file});
+        }
+        for (const std::string& path : removals_) {
+            const std::string backup = HiddenNameBeside(path);
+            if (::rename(path.c_str(), backup.c_str()) != 0) {
+                if (errno == ENOENT) continue;
+                throwFileError(errno, path);
+            }
+            steps.push_back({Step::PutBackRemoved, path, backup, nullptr});
+        }
+    } catch (...) {
+        undo(steps);
+        throw;
+    }
+    for (const Step& step : steps) {
+        if (!step.backup.empty()) ::unlink(step.backup.c_str());
+        // The folder listings of a batch follow what it put in place and
+        // took away.
+        if (step.kind == Step::PutBackRemoved)
+            noteFileRemoved(step.path);
+        else
+            noteFileWritten(step.path);
+    }
+}
+
+OutputSet::Scope::Scope(OutputSet& set) : previous_(currentSet) {
+    currentSet = &set;
+}
+
+OutputSet::Scope::~Scope() {
+    currentSet = previous_;
+}
+
+OutputSet* OutputSet::current() {
+    return currentSet;
+}
+
+}  // namespace korvane
