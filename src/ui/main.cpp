@@ -1,7 +1,10 @@
 // korvane: the window. Files given as arguments (paths or file URLs, as a
-// file manager passes them) go into the job list.
+// file manager passes them) go into the job list; when the window is open
+// already, they go into its list instead.
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QStringList>
 #include <QTimer>
@@ -10,8 +13,12 @@
 #include <cstring>
 
 #include "ui/main_window/main_window.h"
+#include "ui/single_instance.h"
 
 namespace {
+
+// The ID of the installed desktop file: the window groups with its launcher.
+constexpr const char* kDesktopFileName = "org.korvane.Korvane";
 
 bool hasDisplay() {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
@@ -23,10 +30,38 @@ bool hasDisplay() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
+void setNames() {
+    QCoreApplication::setApplicationName(QStringLiteral("Korvane"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Korvanex"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KORVANE_VERSION));
+}
+
+// --help, --version and the files; "--" ends the options. On --help,
+// --version or a wrong option, process() answers and ends the program.
+QStringList filesOfCommandLine(const QCoreApplication& app) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QCoreApplication::translate("main",
+                                    "Converts hand-weaving drafts between file formats.\n"
+                                    "When Korvane is open already, the files go into its list."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(
+        QStringLiteral("files"),
+        QCoreApplication::translate("main", "Drafts or folders of drafts to add to the list."),
+        QStringLiteral("[FILE|FOLDER...]"));
+    parser.process(app);
+    return parser.positionalArguments();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     if (!hasDisplay()) {
+        // --help and --version need no display.
+        QCoreApplication app(argc, argv);
+        setNames();
+        filesOfCommandLine(app);
         std::fputs(
             "korvane: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
             "Korvane is a desktop program; without a display, convert with korvane-convert,\n"
@@ -36,14 +71,17 @@ int main(int argc, char* argv[]) {
     }
     Q_INIT_RESOURCE(korvane);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Korvane"));
-    QApplication::setOrganizationName(QStringLiteral("Korvanex"));
-    QApplication::setApplicationVersion(QStringLiteral(KORVANE_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral("korvane"));
+    setNames();
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
+    const QStringList files = filesOfCommandLine(app);
+
+    korvane::ui::SingleInstance instance(korvane::ui::SingleInstance::DefaultSocketPath());
+    if (instance.handOverOrListen(files)) return 0;
 
     korvane::ui::frmKRVXMain window;
     window.show();
-    const QStringList files = QApplication::arguments().mid(1);
+    QObject::connect(&instance, &korvane::ui::SingleInstance::filesReceived, &window,
+                     &korvane::ui::frmKRVXMain::OpenHandedPaths);
     // Added once the window is on screen, so that a message about a file
     // stands over it.
     if (!files.isEmpty())

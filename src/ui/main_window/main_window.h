@@ -71,6 +71,9 @@ class frmKRVXMain : public QMainWindow {
     // Adds files given on the command line or dropped: paths or file URLs;
     // a folder adds the supported files directly inside it.
     void AddPaths(const QStringList& pathsOrUrls);
+    // Files handed over by a later start of the program: added at once, or
+    // when the conversion running ends; the window comes to the front.
+    void OpenHandedPaths(const QStringList& pathsOrUrls);
     void RemoveSelected();
     void RemoveAll();
     void ConvertFiles();
@@ -172,6 +175,7 @@ class frmKRVXMain : public QMainWindow {
     int lvwRSort_ = 0;
     ViewMode viewMode_ = kViewDetails;
     bool batchRunning_ = false;
+    QStringList handedPaths_;  // handed over during a conversion
     bool stopRequested_ = false;
     bool closeAfterBatch_ = false;
     bool sessionEnding_ = false;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTimer>
+#include <utility>
 
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/main_window_status.h"
@@ -64,6 +65,8 @@ void frmKRVXMain::ConvertFiles() {
     if (closeAfterBatch_) {
         closeAfterBatch_ = false;
         QTimer::singleShot(0, this, &QWidget::close);
+    } else if (!handedPaths_.isEmpty()) {
+        AddPaths(std::exchange(handedPaths_, {}));
     }
 }
 

@@ -13,10 +13,10 @@
 #include "formats/format_table.h"
 #include "platform/path_helpers.h"
 #include "ui/dialogs/file_properties_dialog.h"
+#include "ui/dialogs/prefs_dialog.h"
 #include "ui/main_window/job_list_model.h"
 #include "ui/main_window/main_window.h"
 #include "ui/message_box.h"
-#include "ui/dialogs/prefs_dialog.h"
 #include "ui/qt_path.h"
 
 namespace korvane::ui {
@@ -63,6 +63,17 @@ void frmKRVXMain::AddPaths(const QStringList& pathsOrUrls) {
     }
     list_.resort();
     UpdateCommandState();
+}
+
+void frmKRVXMain::OpenHandedPaths(const QStringList& pathsOrUrls) {
+    if (isMinimized()) showNormal();
+    raise();
+    activateWindow();
+    if (batchRunning_) {
+        handedPaths_ += pathsOrUrls;
+        return;
+    }
+    if (!pathsOrUrls.isEmpty()) AddPaths(pathsOrUrls);
 }
 
 void frmKRVXMain::RemoveSelected() {
