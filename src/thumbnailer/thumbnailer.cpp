@@ -94,7 +94,7 @@ int MakeThumbnail(const ThumbnailRequest& request, std::ostream& err) {
         return 1;
     }
     CliSettings settings;
-    settings.draft = 1;            // a file of several drafts shows its first
+    settings.draft = 1;             // a file of several drafts shows its first
     settings.wifReadCompat = true;  // and a WIF of any program its picture
     settings.quiet = true;          // what a conversion would lose is no matter here
     CommandDraft input(settings, err);
