@@ -62,8 +62,8 @@ copyright=$work/root/$doc/copyright
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$copyright"
 grep -q '^License: Expat$' "$copyright" || { echo "the copyright file names no MIT licence"; status=1; }
 # Compressed without a name or time inside, and whole.
-for f in "$doc/changelog.gz" "$man"/*.gz; do
-  gzip -t "$work/root/$f" || { echo "$f is not a whole gzip file"; status=1; }
+for f in "$work/root/$doc/changelog.gz" "$work/root/$man"/*.gz; do
+  gzip -t "$f" || { echo "$f is not a whole gzip file"; status=1; }
 done
 zcat "$work/root/$doc/changelog.gz" | head -1 | grep -q "^korvane ($(dpkg-deb --field "$deb" Version)) " ||
   { echo "the changelog does not begin with this version"; status=1; }

@@ -17,7 +17,8 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/mime/packages" "$work/files"
 cp /usr/share/mime/packages/freedesktop.org.xml "$work/mime/packages/"
 cp "$xml" "$work/mime/packages/korvane.xml"
-update-mime-database "$work/mime" >/dev/null
+# (It warns that the folder is not among the usual ones: it is not meant to be.)
+update-mime-database "$work/mime" >/dev/null 2>&1
 
 fixtures=$src/tests/fixtures
 status=0
