@@ -105,6 +105,9 @@ int MakeThumbnail(const ThumbnailRequest& request, std::ostream& err) {
     RenderOptions options;
     options.maxWidth = request.size;
     options.maxHeight = request.size;
+    // A small draft grows to fill the thumbnail (the renderer takes the
+    // largest cells that fit, up to its own bound).
+    options.cellSize = request.size;
     const std::string problem = WritePng(RenderDraft(input.draft(), options), request.output);
     if (!problem.empty()) {
         err << TerminalText(request.output) << ": " << problem << "\n";
