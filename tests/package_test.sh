@@ -67,6 +67,8 @@ for f in "$work/root/$doc/changelog.gz" "$work/root/$man"/*.gz; do
 done
 zcat "$work/root/$doc/changelog.gz" | head -1 | grep -q "^korvane ($(dpkg-deb --field "$deb" Version)) " ||
   { echo "the changelog does not begin with this version"; status=1; }
+bash -n "$work/root/usr/share/bash-completion/completions/korvane-convert" ||
+  { echo "the bash completion is not valid bash"; status=1; }
 if command -v groff >/dev/null; then
   for f in "$work/root/$man"/*.gz; do
     problems=$(zcat "$f" | groff -man -ww -z -Tutf8 2>&1)

@@ -8,6 +8,7 @@
 #include "batch/job_list.h"
 #include "batch/job_list_commands.h"
 #include "cli/cli_batch_questions.h"
+#include "cli/cli_message.h"
 #include "cli/command_draft.h"
 #include "cli/input_files.h"
 #include "cli/json_dump.h"
@@ -48,11 +49,11 @@ class Reporter : public BatchObserver {
         : out_(out), err_(err), request_(request), options_(options) {}
     void draftRead(const JobEntry& entry, const WV_File& draft) override {
         if (request_.settings.quiet) return;
-        const std::string file = TerminalText(entry.fullPath);
+        const std::string file = FileMessage(entry.fullPath);
         for (const std::string& loss : draft.losses)
-            err_ << file << ": warning: " << DraftText(loss) << "\n";
+            err_ << file << "warning: " << DraftText(loss) << "\n";
         for (const std::string& loss : WriteLosses(draft, request_.formatCode, options_))
-            err_ << file << ": warning: writing " << formatLabel(request_.formatCode) << ": "
+            err_ << file << "warning: writing " << formatLabel(request_.formatCode) << ": "
                  << DraftText(loss) << "\n";
     }
     void outputWritten(const JobEntry& entry, const std::string& path) override {
@@ -111,7 +112,7 @@ class Progress {
     void show(size_t finished) {
         if (!enabled_) return;
         finished_ = finished;
-        err_ << "\r\x1b[Kkorvane-convert: " << finished_ << " of " << total_ << " files"
+        err_ << "\r\x1b[K" << ProgramPrefix() << finished_ << " of " << total_ << " files"
              << std::flush;
     }
     void wipe() {
@@ -131,6 +132,9 @@ class Progress {
 int DumpCommand(const CliRequest& request, std::ostream& out, std::ostream& err) {
     CommandDraft input(request.settings, err);
     if (!input.read(request.files.at(0), request.withCompanions)) {
+        // The error as JSON for the program that asked, and as a message on
+        // standard error like every other.
+        input.reportFailure(err);
         out << ErrorToJson(input.draft()) << "\n";
         return 1;
     }
@@ -140,7 +144,7 @@ int DumpCommand(const CliRequest& request, std::ostream& out, std::ostream& err)
 
 TaskResult ConvertInput(const CliInput& input, const OutputPlan& plan, const CliRequest& request) {
     if (!input.problem.empty())
-        return TaskResult{"", TerminalText(input.path) + ": " + input.problem + "\n", true};
+        return TaskResult{"", FileMessage(input.path) + input.problem + "\n", true};
     if (!plan.refusal.empty()) return TaskResult{"", plan.refusal + "\n", true};
     std::ostringstream out, err;
     // Without -o every output goes beside its input.
@@ -150,7 +154,7 @@ TaskResult ConvertInput(const CliInput& input, const OutputPlan& plan, const Cli
         std::filesystem::create_directories(destination, ec);  // 0777 & umask
         if (ec)
             return TaskResult{"",
-                              TerminalText(input.path) + ": " + TerminalText(destination) +
+                              FileMessage(input.path) + TerminalText(destination) +
                                   ": cannot create the folder: " + ec.message() + "\n",
                               true};
     }
@@ -188,7 +192,7 @@ int ConvertCommand(const CliRequest& request, std::ostream& out, std::ostream& e
         },
         [&](size_t finished) { progress.show(finished); });
     progress.wipe();
-    if (inputs.empty() && !request.settings.quiet) err << "korvane-convert: no drafts found\n";
+    if (inputs.empty() && !request.settings.quiet) err << ProgramPrefix() << "no drafts found\n";
     return failed ? 1 : 0;
 }
 

@@ -1,18 +1,21 @@
 // korvane-convert: reads weaving drafts and writes them in another format,
 // prints a draft as JSON or a summary of it.
 
-#include <unistd.h>
-
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 
+#include "cli/cli_message.h"
 #include "cli/cli_options.h"
 #include "cli/convert_command.h"
 #include "cli/info_command.h"
 #include "cli/preview_command.h"
 
-int main(int argc, char** argv) {
-    using namespace korvane;
-    std::ios::sync_with_stdio(false);
+namespace {
+
+using namespace korvane;
+
+int run(int argc, char** argv) {
     CliRequest request;
     if (const auto status = ParseCommandLine(argc, argv, request, std::cout, std::cerr))
         return *status;
@@ -35,5 +38,23 @@ int main(int argc, char** argv) {
         case CliMode::Convert:
             break;
     }
-    return ConvertCommand(request, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
+    return ConvertCommand(request, std::cout, std::cerr, TakesControlSequences(2));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    const int status = run(argc, argv);
+    // What was printed must have arrived: a full disk on standard output is
+    // a failure of the run. errno still holds why the failed write failed.
+    std::cout.flush();
+    if (!std::cout) {
+        const int error = errno;
+        std::cerr << ProgramPrefix()
+                  << "standard output: " << (error != 0 ? std::strerror(error) : "write error")
+                  << "\n";
+        return 1;
+    }
+    return status;
 }

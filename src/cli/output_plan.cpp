@@ -3,6 +3,7 @@
 #include <map>
 #include <numeric>
 
+#include "cli/cli_message.h"
 #include "cli/terminal_text.h"
 #include "formats/companion_files.h"
 #include "formats/draft_io.h"
@@ -108,21 +109,20 @@ std::vector<OutputPlan> PlanOutputs(const std::vector<CliInput>& inputs,
         if (!inputs[i].problem.empty()) continue;
         OutputPlan& plan = plans[i];
         planOutputs(plan, inputs[i], request);
-        const std::string input = TerminalText(inputs[i].path);
+        const std::string input = FileMessage(inputs[i].path);
         for (const std::string& output : plan.outputs) {
             if (replaces)
                 for (const std::string& existing : replacedBy(output, inSet)) {
                     const auto read = readBy.find(FileIdentity(existing));
                     if (read != readBy.end() && plan.refusal.empty())
-                        plan.refusal = input + ": " + TerminalText(read->second) +
+                        plan.refusal = input + TerminalText(read->second) +
                                        " is an input of this run: not replaced";
                 }
             if (!plan.refusal.empty()) break;
             const std::string key = fileKey(output);
             const auto earlier = writtenBy.find(key);
             if (earlier != writtenBy.end()) {
-                plan.refusal = input + ": " + TerminalText(output) +
-                               " would also be written from " +
+                plan.refusal = input + TerminalText(output) + " would also be written from " +
                                TerminalText(inputs[earlier->second].path) + ": not converted";
                 break;
             }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "cli/cli_message.h"
 #include "cli/command_draft.h"
 #include "cli/png_output.h"
 #include "cli/terminal_text.h"
@@ -23,7 +24,7 @@ RenderOptions renderOptions(const PreviewRequest& request) {
 bool writeOutput(const RgbImage& image, const std::string& output, std::ostream& err) {
     const std::string problem = WritePng(image, output);
     if (problem.empty()) return true;
-    err << TerminalText(AbsolutePath(output)) << ": " << problem << "\n";
+    err << FileMessage(AbsolutePath(output)) << problem << "\n";
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "cli/cli_message.h"
 #include "cli/command_draft.h"
 #include "cli/png_output.h"
 #include "cli/terminal_text.h"
@@ -90,7 +91,7 @@ std::string PathOfInput(const std::string& input) {
 int MakeThumbnail(const ThumbnailRequest& request, std::ostream& err) {
     const std::string path = PathOfInput(request.input);
     if (path.empty()) {
-        err << TerminalText(request.input) << ": not a local file\n";
+        err << FileMessage(request.input) << "not a local file\n";
         return 1;
     }
     CliSettings settings;
@@ -110,7 +111,7 @@ int MakeThumbnail(const ThumbnailRequest& request, std::ostream& err) {
     options.cellSize = request.size;
     const std::string problem = WritePng(RenderDraft(input.draft(), options), request.output);
     if (!problem.empty()) {
-        err << TerminalText(request.output) << ": " << problem << "\n";
+        err << FileMessage(request.output) << problem << "\n";
         return 1;
     }
     return 0;
