@@ -10,6 +10,7 @@
 #include "formats/format_table.h"
 #include "model/draft.h"
 #include "model/error_codes.h"
+#include "model/translate.h"
 #include "platform/dir_search.h"
 #include "platform/path_helpers.h"
 
@@ -17,7 +18,8 @@ namespace korvane {
 
 namespace {
 
-constexpr const char* kPWVOutputRefused = "PWV output not supported";
+constexpr const char* kPWVOutputRefused =
+    KORVANE_TRANSLATE_NOOP("Batch", "PWV output not supported");
 
 // Lets the host ask through the batch's questions while the batch runs.
 class QuestionsScope {
@@ -90,9 +92,10 @@ void takeCompanionEntry(Conversion& c, const std::string& companion) {
     if (c.host.options.PromptForPat5Files) {
         MessageBox box;
         box.text = toUpperAscii(GetFileName(c.list.at(position).fullPath)) +
-                   " will be converted now, but it is also in your \"Files to Convert\" list.\r"
-                   "If you leave the file in the list it will be converted again.\r"
-                   "Do you want to remove it from the list?";
+                   translate("Batch",
+                             " will be converted now, but it is also in your \"Files to Convert\" "
+                             "list.\rIf you leave the file in the list it will be converted "
+                             "again.\rDo you want to remove it from the list?");
         box.title = kApplicationTitle;
         box.icon = MsgIcon::Question;
         box.buttons = MsgButtons::YesNo;
@@ -172,7 +175,7 @@ bool writeOutput(Conversion& c, WV_File& draft, const std::string& format, const
     }
     if (*code == kFormatPWV) {
         output = stem + ".PWV";
-        draft.setError(kErrGeneral, kPWVOutputRefused);
+        draft.setError(kErrGeneral, translateMarked("Batch", kPWVOutputRefused));
         return false;
     }
     const std::vector<FormatFile>& files = OutputFiles(*code);
@@ -193,7 +196,7 @@ EntryOutcome convertEntry(Conversion& c, const JobEntry& entry) {
     const std::string ext = GetFileExt(input);
     const std::string base = GetBaseName(fileName);
 
-    c.host.StatusText = "Converting " + entry.text;
+    c.host.StatusText = translate("Status", "Converting ") + entry.text;
     c.host.ShowStatus("");
 
     const std::optional<bool> read = readInput(c, draft, input, ext);
@@ -201,8 +204,8 @@ EntryOutcome convertEntry(Conversion& c, const JobEntry& entry) {
     if (!*read) {
         if (draft.errorNumber == kErrCanceled) return EntryOutcome::Skipped;
         MessageBox box;
-        box.text = draft.errorString + "\rSkipping file";
-        box.title = "Error loading " + fileName;
+        box.text = draft.errorString + translate("Batch", "\rSkipping file");
+        box.title = translate("Batch", "Error loading ") + fileName;
         box.icon = MsgIcon::Critical;
         box.helpContext = help::kConversionFailed;
         c.questions.messageBox(box);
@@ -217,7 +220,7 @@ EntryOutcome convertEntry(Conversion& c, const JobEntry& entry) {
 
     MessageBox box;
     box.text = draft.errorString;
-    box.title = "Error writing " + GetFileName(output);
+    box.title = translate("Batch", "Error writing ") + GetFileName(output);
     box.icon = MsgIcon::Warning;
     box.helpContext = help::kConversionFailed;
     c.questions.messageBox(box);

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "ui/main_window/main_window.h"
+#include "ui/translations.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("Korvanex"));
     QApplication::setApplicationVersion(QStringLiteral(KORVANE_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("korvane"));
+    korvane::ui::InstallTranslations(korvane::ui::UserLocale());
 
     korvane::ui::frmKRVXMain window;
     window.show();

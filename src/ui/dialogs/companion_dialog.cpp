@@ -1,6 +1,7 @@
 #include "ui/dialogs/companion_dialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -36,7 +37,8 @@ CompanionDialog::CompanionDialog(CompanionDialogModel& model, QWidget* parent)
         grid->addWidget(rows_[i].browse, i, 2);
     }
 
-    chkDontAsk_ = new QCheckBox(tr(CompanionDialogModel::kDontAskCaption), this);
+    chkDontAsk_ = new QCheckBox(
+        QCoreApplication::translate("Batch", CompanionDialogModel::kDontAskCaption), this);
     chkDontAsk_->setObjectName(QStringLiteral("chkDontAsk"));
     chkDontAsk_->installEventFilter(this);
     connect(chkDontAsk_, &QCheckBox::toggled, this, [this](bool on) { model_.setDontAsk(on); });
@@ -105,7 +107,11 @@ void CompanionDialog::refresh() {
         const CompanionRow& r = model_.row(i);
         Row& w = rows_[static_cast<size_t>(i)];
         w.check->setChecked(r.checked);
-        const QString text = FromPath(r.text);
+        // The placeholder of a row without a file is shown in the window's language.
+        const QString text =
+            r.text == CompanionDialogModel::kPlaceholder
+                ? QCoreApplication::translate("Batch", CompanionDialogModel::kPlaceholder)
+                : FromPath(r.text);
         if (w.text->text() != text) w.text->setText(text);
         w.text->setEnabled(r.enabled);
     }

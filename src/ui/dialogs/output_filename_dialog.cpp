@@ -1,13 +1,14 @@
 #include "ui/dialogs/output_filename_dialog.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/icons.h"
 #include "ui/dialogs/output_fields.h"
+#include "ui/icons.h"
 #include "ui/qt_path.h"
 
 namespace korvane::ui {
@@ -36,10 +37,11 @@ QString withoutRefused(const QString& text) {
 frmGetFilename::frmGetFilename(OutputFilenameModel& model, QWidget* parent)
     : HelpDialog(parent, false), model_(model) {
     setObjectName(QStringLiteral("frmGetFilename"));
-    setWindowTitle(tr(OutputFilenameModel::kCaption));
+    setWindowTitle(QCoreApplication::translate("Batch", OutputFilenameModel::kCaption));
     setHelpContext(OutputFilenameModel::kHelpContext);
 
-    auto* instructions = new QLabel(tr(OutputFilenameModel::kInstructions), this);
+    auto* instructions =
+        new QLabel(QCoreApplication::translate("Batch", OutputFilenameModel::kInstructions), this);
     instructions->setObjectName(QStringLiteral("lblInstructions"));
     instructions->setWordWrap(true);
 
