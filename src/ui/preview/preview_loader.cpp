@@ -147,6 +147,7 @@ PreviewResult PreviewLoader::load(const PreviewRequest& request) {
     const DraftLayout layout = LayoutForDraft(loaded->draft, options);
     result.ends = loaded->draft.numWarp;
     result.picks = loaded->draft.numWeft;
+    result.counts = CountDraft(loaded->draft);
     result.cellSize = layout.sampled ? 0 : layout.ends.cellSize;
     result.image = toQImage(RenderDraft(loaded->draft, options));
     return result;

@@ -62,6 +62,8 @@ class PreviewPane::Picture : public QWidget {
 
 PreviewPane::PreviewPane(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("PreviewPane"));
+    setAccessibleName(tr("Preview"));
+    setAccessibleDescription(tr("The draft of the selected file"));
     loader_ = new PreviewLoader(this);
     connect(loader_, &PreviewLoader::finished, this,
             [this](const PreviewResult& result) { showResult(result); });
@@ -87,6 +89,7 @@ PreviewPane::PreviewPane(QWidget* parent) : QWidget(parent) {
     caption_->setTextFormat(Qt::PlainText);
     caption_->setMinimumWidth(1);
     caption_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    caption_->setAccessibleName(tr("Previewed file"));
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(4, 2, 2, 2);
     bar->addWidget(caption_, 1);
@@ -102,6 +105,7 @@ PreviewPane::PreviewPane(QWidget* parent) : QWidget(parent) {
     message_->setWordWrap(true);
     message_->setMargin(8);
     message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    message_->setAccessibleName(tr("Preview message"));
 
     pictureWidget_ = new Picture;
     scroll_ = new QScrollArea(this);
@@ -111,6 +115,9 @@ PreviewPane::PreviewPane(QWidget* parent) : QWidget(parent) {
     scroll_->setWidgetResizable(false);
     scroll_->setBackgroundRole(QPalette::Base);
     scroll_->setFocusPolicy(Qt::StrongFocus);
+    // Screen readers get the draft as text in place of the picture.
+    scroll_->setAccessibleName(tr("Draft picture"));
+    pictureWidget_->setAccessibleName(tr("Draft picture"));
 
     stack_ = new QStackedWidget(this);
     stack_->addWidget(message_);
@@ -121,6 +128,7 @@ PreviewPane::PreviewPane(QWidget* parent) : QWidget(parent) {
     note_->setTextFormat(Qt::PlainText);
     note_->setWordWrap(true);
     note_->setContentsMargins(4, 2, 4, 2);
+    note_->setAccessibleName(tr("Preview note"));
     note_->hide();
 
     auto* layout = new QVBoxLayout(this);
@@ -156,9 +164,12 @@ QToolButton* PreviewPane::makeButton(QAction* action, const QString& name,
     } else {
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     }
+    const QString text = QString(action->text()).remove(QLatin1Char('&'));
     button->setToolTip(
-        QStringLiteral("%1 (%2)").arg(QString(action->text()).remove(QLatin1Char('&')),
-                                      action->shortcut().toString(QKeySequence::NativeText)));
+        QStringLiteral("%1 (%2)").arg(text, action->shortcut().toString(QKeySequence::NativeText)));
+    // Read by its command, not by the sign on its face.
+    button->setAccessibleName(text);
+    button->setAccessibleDescription(button->toolTip());
     return button;
 }
 
@@ -293,6 +304,9 @@ void PreviewPane::refresh() {
 // A message stands in place of the picture: the picture and its note go.
 void PreviewPane::showMessage(const QString& text) {
     picture_ = QImage();
+    draftText_.clear();
+    scroll_->setAccessibleDescription(QString());
+    pictureWidget_->setAccessibleDescription(QString());
     pictureWidget_->setImage(QImage());
     message_->setText(text);
     stack_->setCurrentWidget(message_);
@@ -331,12 +345,30 @@ void PreviewPane::showResult(const PreviewResult& result) {
     setCaption(tr("%1: %2 \u00d7 %3").arg(name).arg(result.ends).arg(result.picks));
     caption_->setToolTip(
         tr("%1\n%2 ends, %3 picks").arg(result.path).arg(result.ends).arg(result.picks));
+    draftText_ = DraftText(result.counts);
+    scroll_->setAccessibleName(tr("Draft of %1").arg(name));
+    scroll_->setAccessibleDescription(draftText_);
+    pictureWidget_->setAccessibleName(scroll_->accessibleName());
+    pictureWidget_->setAccessibleDescription(draftText_);
     note_->setText(result.note);
     const bool noteChanged = note_->isHidden() != result.note.isEmpty();
     note_->setVisible(!result.note.isEmpty());
     // A note shown or hidden changes the room the picture was fitted to.
     if (noteChanged && zoom_ == kPreviewFit) fitTimer_->start();
     emit updated();
+}
+
+QString PreviewPane::DraftText(const DraftCounts& c) {
+    const QString treadles = c.liftPlan
+                                 ? tr("no treadles (lift plan)")
+                                 : tr("%1 of %2 treadles used").arg(c.treadlesUsed).arg(c.treadles);
+    return tr("%1 ends, %2 picks, %3 of %4 shafts used, %5, %6 colours used")
+        .arg(c.ends)
+        .arg(c.picks)
+        .arg(c.shaftsUsed)
+        .arg(c.shafts)
+        .arg(treadles)
+        .arg(c.coloursUsed);
 }
 
 void PreviewPane::resizeEvent(QResizeEvent* event) {
