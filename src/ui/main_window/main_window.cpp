@@ -341,6 +341,16 @@ void frmKRVXMain::createViews() {
         view->viewport()->installEventFilter(this);
         connect(view, &QWidget::customContextMenuRequested, this,
                 [this](const QPoint& pos) { showPopup(pos); });
+        // The menu key opens the pop-up menu by itself; Shift+F10 too, at
+        // the current entry.
+        auto* popupKey = new QAction(view);
+        popupKey->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
+        popupKey->setShortcutContext(Qt::WidgetShortcut);
+        view->addAction(popupKey);
+        connect(popupKey, &QAction::triggered, this, [this, view] {
+            const QRect current = view->visualRect(view->currentIndex());
+            showPopup(current.isValid() ? current.center() : QPoint(0, 0));
+        });
         connect(view, &QAbstractItemView::pressed, this, [this] { UpdateCommandState(); });
         connect(view, &QAbstractItemView::doubleClicked, this, [this] {
             if (list_.selectedCount() > 0) ShowFileProperties();
