@@ -293,6 +293,41 @@
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
     <name>Status</name>
     <message>
         <source>Converting </source>
@@ -373,6 +408,10 @@
         <source>Select %1 file</source>
         <translation>%1-Datei auswählen</translation>
     </message>
+    <message>
+        <source>%1 file</source>
+        <translation>Datei: %1</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::HelpBrowserWindow</name>
@@ -395,6 +434,14 @@
     <message>
         <source>%1 - Korvane Help</source>
         <translation>%1 – Korvane-Hilfe</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Hilfeseite</translation>
+    </message>
+    <message>
+        <source>Help navigation</source>
+        <translation>Navigation der Hilfe</translation>
     </message>
 </context>
 <context>
@@ -595,6 +642,10 @@ Bitte prüfen Sie, ob er richtig installiert ist.</translation>
         <source>The Fiberworks DES format is limited to 28 characters for the weaving description.  The description for %1 is longer than 28 characters.</source>
         <translation>Das Fiberworks-Format DES erlaubt für die Webmusterbeschreibung höchstens 28 Zeichen.  Die Beschreibung von %1 ist länger als 28 Zeichen.</translation>
     </message>
+    <message>
+        <source>Weaving description</source>
+        <translation>Webmusterbeschreibung</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::frmGetFilename</name>
@@ -605,6 +656,14 @@ Bitte prüfen Sie, ob er richtig installiert ist.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Files already in the output folder</source>
+        <translation>Dateien, die schon im Ausgabeordner liegen</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Dateiname</translation>
     </message>
 </context>
 <context>
@@ -804,6 +863,10 @@ Bitte prüfen Sie, ob er richtig installiert ist.</translation>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Drafts in the file</source>
+        <translation>Patronen in der Datei</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::frmPrefs</name>
@@ -894,6 +957,10 @@ Bitte prüfen Sie, ob er richtig installiert ist.</translation>
     <message>
         <source>&amp;Write WIF for other programs</source>
         <translation>WIF für andere Programme &amp;schreiben</translation>
+    </message>
+    <message>
+        <source>Preference pages</source>
+        <translation>Seiten der Einstellungen</translation>
     </message>
 </context>
 <context>

@@ -293,6 +293,41 @@
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nej</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hjälp</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öppna</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Spara</translation>
+    </message>
+</context>
+<context>
     <name>Status</name>
     <message>
         <source>Converting </source>
@@ -373,6 +408,10 @@
         <source>Select %1 file</source>
         <translation>Välj %1-fil</translation>
     </message>
+    <message>
+        <source>%1 file</source>
+        <translation>Fil: %1</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::HelpBrowserWindow</name>
@@ -395,6 +434,14 @@
     <message>
         <source>%1 - Korvane Help</source>
         <translation>%1 – Korvane-hjälp</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Hjälpsida</translation>
+    </message>
+    <message>
+        <source>Help navigation</source>
+        <translation>Navigering i hjälpen</translation>
     </message>
 </context>
 <context>
@@ -595,6 +642,10 @@ Kontrollera att den är korrekt installerad.</translation>
         <source>The Fiberworks DES format is limited to 28 characters for the weaving description.  The description for %1 is longer than 28 characters.</source>
         <translation>Fiberworks DES-format tillåter högst 28 tecken i vävmönstrets beskrivning.  Beskrivningen för %1 är längre än 28 tecken.</translation>
     </message>
+    <message>
+        <source>Weaving description</source>
+        <translation>Vävmönstrets beskrivning</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::frmGetFilename</name>
@@ -605,6 +656,14 @@ Kontrollera att den är korrekt installerad.</translation>
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Files already in the output folder</source>
+        <translation>Filer som redan finns i utdatamappen</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Filnamn</translation>
     </message>
 </context>
 <context>
@@ -804,6 +863,10 @@ Kontrollera att den är korrekt installerad.</translation>
         <source>Cancel</source>
         <translation>Avbryt</translation>
     </message>
+    <message>
+        <source>Drafts in the file</source>
+        <translation>Vävnotor i filen</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::frmPrefs</name>
@@ -894,6 +957,10 @@ Kontrollera att den är korrekt installerad.</translation>
     <message>
         <source>&amp;Write WIF for other programs</source>
         <translation>&amp;Skriv WIF för andra program</translation>
+    </message>
+    <message>
+        <source>Preference pages</source>
+        <translation>Inställningssidor</translation>
     </message>
 </context>
 <context>

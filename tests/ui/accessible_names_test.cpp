@@ -91,6 +91,8 @@ void checkNamed(QWidget* top) {
 class AccessibleNamesTest : public QObject {
     Q_OBJECT
   private slots:
+    void initTestCase() { Q_INIT_RESOURCE(korvane); }
+
     void mainWindowControlsAreNamed() {
         frmKRVXMain w(std::make_unique<MemorySettingsStore>());
         w.show();

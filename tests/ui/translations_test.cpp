@@ -76,6 +76,8 @@ QString menuTitle(frmKRVXMain& w, int index) {
 class TranslationsTest : public QObject {
     Q_OBJECT
   private slots:
+    void initTestCase() { Q_INIT_RESOURCE(korvane); }
+
     void cleanup() {
         InstallTranslations(QLocale::c());
         MessageBoxes::clearAnswers();

@@ -76,6 +76,9 @@ void CompanionDialog::addRow(int index) {
     row.check->setObjectName(QStringLiteral("chk") + name);
     row.text = new SelectAllLineEdit(this);
     row.text->setObjectName(QStringLiteral("txt") + name);
+    // Read as its row: the tick box's caption names the file it holds.
+    row.text->setAccessibleName(tr("%1 file").arg(
+        row.check->text().remove(QLatin1Char('&')).remove(QLatin1Char(':')).trimmed()));
     row.text->setMinimumWidth(fontMetrics().averageCharWidth() * 50);
     row.browse = new QToolButton(this);
     row.browse->setObjectName(QStringLiteral("cmdBrowse") + name);

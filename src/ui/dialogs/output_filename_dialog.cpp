@@ -46,6 +46,7 @@ frmGetFilename::frmGetFilename(OutputFilenameModel& model, QWidget* parent)
     instructions->setWordWrap(true);
 
     lvwFiles_ = new QListWidget(this);
+    lvwFiles_->setAccessibleName(tr("Files already in the output folder"));
     lvwFiles_->setObjectName(QStringLiteral("lvwFiles"));
     lvwFiles_->setViewMode(QListView::ListMode);
     lvwFiles_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -57,6 +58,8 @@ frmGetFilename::frmGetFilename(OutputFilenameModel& model, QWidget* parent)
 
     txtFilename_ = new SelectAllLineEdit(FromPath(model_.text()), this);
     txtFilename_->setObjectName(QStringLiteral("txtFilename"));
+    txtFilename_->setAccessibleName(tr("File name"));
+    txtFilename_->setAccessibleDescription(instructions->text());
     txtFilename_->installEventFilter(this);
     // Pasted text loses the refused characters too: a "/" would put the file
     // into another directory.

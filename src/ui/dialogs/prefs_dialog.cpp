@@ -58,6 +58,7 @@ frmPrefs::frmPrefs(Options& options, Questions& questions, QWidget* parent)
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("tabPrefTabs"));
+    tabs_->setAccessibleName(tr("Preference pages"));
     QWidget* pages[] = {generalPage(), fiberworksPage(), patternlandPage(), wifPage()};
     for (int i = 0; i < kTabCount; ++i) {
         tabs_->addTab(pages[i], tr(kTabs[i].caption));

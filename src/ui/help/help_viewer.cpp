@@ -111,6 +111,7 @@ class HelpBrowserWindow : public QWidget {
 
         browser_ = new HelpTextBrowser(this);
         browser_->setObjectName(QStringLiteral("txtHelp"));
+        browser_->setAccessibleName(tr("Help page"));
         // Pages in the resources open here; web and mail links go to the
         // desktop's own programs.
         browser_->setOpenExternalLinks(true);
@@ -121,6 +122,7 @@ class HelpBrowserWindow : public QWidget {
             browser_->document()->setDefaultStyleSheet(QString::fromUtf8(css.readAll()));
 
         auto* bar = new QToolBar(this);
+        bar->setAccessibleName(tr("Help navigation"));
         bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         QAction* back = bar->addAction(NavigationIcon("go-previous", QStyle::SP_ArrowBack),
                                        tr("&Back"), browser_, &QTextBrowser::backward);

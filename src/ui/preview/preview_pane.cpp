@@ -115,6 +115,9 @@ PreviewPane::PreviewPane(QWidget* parent) : QWidget(parent) {
     scroll_->setWidgetResizable(false);
     scroll_->setBackgroundRole(QPalette::Base);
     scroll_->setFocusPolicy(Qt::StrongFocus);
+    // The picture takes the focus for the zoom keys; a frame shows where it is.
+    scroll_->setStyleSheet(
+        QStringLiteral("QScrollArea#scrPreview:focus { border: 2px solid palette(highlight); }"));
     // Screen readers get the draft as text in place of the picture.
     scroll_->setAccessibleName(tr("Draft picture"));
     pictureWidget_->setAccessibleName(tr("Draft picture"));
