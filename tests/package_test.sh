@@ -29,7 +29,9 @@ if [ "$gui" = 1 ]; then
            usr/share/mime/packages/korvane.xml
            usr/share/metainfo/org.korvane.Korvane.metainfo.xml
            usr/share/icons/hicolor/scalable/apps/korvane.svg
-           usr/share/icons/hicolor/scalable/mimetypes/application-x-wif.svg)
+           usr/share/icons/hicolor/scalable/mimetypes/application-x-wif.svg
+           usr/share/korvane/translations/korvane_de.qm
+           usr/share/korvane/translations/korvane_sv.qm)
 fi
 status=0
 for f in "${expect[@]}"; do
