@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QtTest>
 #include <memory>
 
@@ -122,10 +123,20 @@ class TranslationsTest : public QObject {
         QCOMPARE(HelpContentsUrl().toString(), QString::fromLatin1(e.helpPage));
     }
 
-    // A page without a translation opens in English.
-    void untranslatedHelpPageIsEnglish() {
+    // A link leads to the page in the window's language where it has one,
+    // and to the English page where it has none.
+    void helpLinksKeepTheLanguage() {
         InstallTranslations(QLocale(QStringLiteral("de_DE")));
-        QCOMPARE(HelpTopicUrl(3004).toString(), QStringLiteral("qrc:/help/web-browser.html"));
+        QCOMPARE(HelpTopicUrl(3004).toString(), QStringLiteral("qrc:/help/de/web-browser.html"));
+        ShowHelpContents();
+        auto* browser = HelpWindow()->findChild<QTextBrowser*>();
+        QVERIFY(browser);
+        QCOMPARE(browser->source().toString(), QStringLiteral("qrc:/help/de/index.html"));
+        browser->setSource(QUrl(QStringLiteral("qrc:/help/de/format-wv.html")));
+        QCOMPARE(browser->source().toString(), QStringLiteral("qrc:/help/format-wv.html"));
+        browser->setSource(QUrl(QStringLiteral("qrc:/help/converting.html")));
+        QCOMPARE(browser->source().toString(), QStringLiteral("qrc:/help/de/converting.html"));
+        HelpWindow()->close();
     }
 
     // Scripts and terminals under LC_ALL=C get English whatever LANG and
