@@ -5,9 +5,13 @@
 #include "ui/translations.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QtTest>
@@ -137,6 +141,33 @@ class TranslationsTest : public QObject {
         browser->setSource(QUrl(QStringLiteral("qrc:/help/converting.html")));
         QCOMPARE(browser->source().toString(), QStringLiteral("qrc:/help/de/converting.html"));
         HelpWindow()->close();
+    }
+
+    // Every translated page has an English original, and each of its links
+    // names a page that exists (in English at least).
+    void translatedHelpPagesLinkToPages() {
+        const QRegularExpression href(QStringLiteral("href=\"([^\"#]+)[^\"]*\""));
+        for (const QString language : {QStringLiteral("de"), QStringLiteral("sv")}) {
+            const QDir dir(QStringLiteral(":/help/") + language);
+            const QStringList pages = dir.entryList({QStringLiteral("*.html")});
+            QVERIFY(pages.contains(QStringLiteral("index.html")));
+            for (const QString& page : pages) {
+                QVERIFY2(QFile::exists(QStringLiteral(":/help/") + page), qPrintable(page));
+                QFile file(dir.filePath(page));
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                const QString text = QString::fromUtf8(file.readAll());
+                for (const QRegularExpressionMatch& m : href.globalMatch(text)) {
+                    const QString target = m.captured(1);
+                    if (target.contains(QLatin1Char(':'))) continue;  // out to the web
+                    const QString path = QDir::cleanPath(dir.filePath(target));
+                    const QString english =
+                        QStringLiteral(":/help/") + QFileInfo(target).fileName();
+                    QVERIFY2(QFile::exists(path) || QFile::exists(english),
+                             qPrintable(language + QLatin1Char('/') + page + QStringLiteral(": ") +
+                                        target));
+                }
+            }
+        }
     }
 
     // Scripts and terminals under LC_ALL=C get English whatever LANG and
