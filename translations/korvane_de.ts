@@ -335,63 +335,63 @@
     </message>
     <message>
         <source>Reading Weaving information</source>
-        <translation>Lese Webmusterangaben</translation>
+        <translation>Webmusterangaben werden gelesen</translation>
     </message>
     <message>
         <source>Reading Warp</source>
-        <translation>Lese Kette</translation>
+        <translation>Kette wird gelesen</translation>
     </message>
     <message>
         <source>Reading Weft</source>
-        <translation>Lese Schuss</translation>
+        <translation>Schuss wird gelesen</translation>
     </message>
     <message>
         <source>Reading Tie Up</source>
-        <translation>Lese Anschnürung</translation>
+        <translation>Anschnürung wird gelesen</translation>
     </message>
     <message>
         <source>Reading Color Palette</source>
-        <translation>Lese Farbpalette</translation>
+        <translation>Farbpalette wird gelesen</translation>
     </message>
     <message>
         <source>Writing Warp</source>
-        <translation>Schreibe Kette</translation>
+        <translation>Kette wird geschrieben</translation>
     </message>
     <message>
         <source>Writing Weft</source>
-        <translation>Schreibe Schuss</translation>
+        <translation>Schuss wird geschrieben</translation>
     </message>
     <message>
         <source>Writing Color Palette</source>
-        <translation>Schreibe Farbpalette</translation>
+        <translation>Farbpalette wird geschrieben</translation>
     </message>
     <message>
         <source>Reading Weaving Information</source>
-        <translation>Lese Webmusterangaben</translation>
+        <translation>Webmusterangaben werden gelesen</translation>
     </message>
     <message>
         <source>Writing Tie Up</source>
-        <translation>Schreibe Anschnürung</translation>
+        <translation>Anschnürung wird geschrieben</translation>
     </message>
     <message>
         <source>Writing Weaving description</source>
-        <translation>Schreibe Webmusterbeschreibung</translation>
+        <translation>Webmusterbeschreibung wird geschrieben</translation>
     </message>
     <message>
         <source>Reading Description</source>
-        <translation>Lese Beschreibung</translation>
+        <translation>Beschreibung wird gelesen</translation>
     </message>
     <message>
         <source>Reading Weaving Title</source>
-        <translation>Lese Webmustertitel</translation>
+        <translation>Webmustertitel wird gelesen</translation>
     </message>
     <message>
         <source>Writing Weaving Information</source>
-        <translation>Schreibe Webmusterangaben</translation>
+        <translation>Webmusterangaben werden geschrieben</translation>
     </message>
     <message>
         <source>Reading weaving description</source>
-        <translation>Lese Webmusterbeschreibung</translation>
+        <translation>Webmusterbeschreibung wird gelesen</translation>
     </message>
 </context>
 <context>
@@ -513,7 +513,7 @@
     </message>
     <message>
         <source>Reading %1...</source>
-        <translation>Lese %1...</translation>
+        <translation>%1 wird gelesen...</translation>
     </message>
     <message>
         <source>The preview waits until the conversion ends.</source>
