@@ -136,8 +136,8 @@ class TranslationsTest : public QObject {
         auto* browser = HelpWindow()->findChild<QTextBrowser*>();
         QVERIFY(browser);
         QCOMPARE(browser->source().toString(), QStringLiteral("qrc:/help/de/index.html"));
-        browser->setSource(QUrl(QStringLiteral("qrc:/help/de/format-wv.html")));
-        QCOMPARE(browser->source().toString(), QStringLiteral("qrc:/help/format-wv.html"));
+        browser->setSource(QUrl(QStringLiteral("qrc:/help/de/format-archives.html")));
+        QCOMPARE(browser->source().toString(), QStringLiteral("qrc:/help/format-archives.html"));
         browser->setSource(QUrl(QStringLiteral("qrc:/help/converting.html")));
         QCOMPARE(browser->source().toString(), QStringLiteral("qrc:/help/de/converting.html"));
         HelpWindow()->close();
