@@ -257,6 +257,10 @@
         <source> could not be opened.</source>
         <translation> konnte nicht geöffnet werden.</translation>
     </message>
+    <message>
+        <source> contains more than one weaving.  Please select the draft you want to convert.</source>
+        <translation> enthält mehr als ein Webmuster.  Bitte wählen Sie die Patrone, die umgewandelt werden soll.</translation>
+    </message>
 </context>
 <context>
     <name>JobList</name>

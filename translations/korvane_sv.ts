@@ -257,6 +257,10 @@
         <source> could not be opened.</source>
         <translation> kunde inte öppnas.</translation>
     </message>
+    <message>
+        <source> contains more than one weaving.  Please select the draft you want to convert.</source>
+        <translation> innehåller mer än ett vävmönster.  Välj den vävnota som du vill konvertera.</translation>
+    </message>
 </context>
 <context>
     <name>JobList</name>

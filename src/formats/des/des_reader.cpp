@@ -23,8 +23,8 @@ namespace {
 using namespace des;
 
 constexpr const char* kNotValid = KORVANE_TRANSLATE_NOOP("Format", "Not a valid DES file");
-constexpr const char* kSeveralDrafts =
-    " contains more than one weaving.  Please select the draft you want to convert.";
+constexpr const char* kSeveralDrafts = KORVANE_TRANSLATE_NOOP(
+    "Format", " contains more than one weaving.  Please select the draft you want to convert.");
 constexpr int kMaxLiftBytes = 4;
 
 struct DirectoryEntry {
@@ -188,7 +188,8 @@ bool WV_File::loadPCW3(const std::string& strFName) {
         if (count > 1) {
             std::vector<std::string> descriptions;
             for (const DirectoryEntry& e : entries) descriptions.push_back(e.description);
-            const auto answer = host().questions().chooseDraft(name + kSeveralDrafts, descriptions);
+            const auto answer = host().questions().chooseDraft(
+                name + translateMarked("Format", kSeveralDrafts), descriptions);
             if (!answer) throw CanceledFailure();
             chosen = static_cast<size_t>(*answer - 1);
         }
