@@ -147,7 +147,7 @@ class TranslationsTest : public QObject {
     // names a page that exists (in English at least).
     void translatedHelpPagesLinkToPages() {
         const QRegularExpression href(QStringLiteral("href=\"([^\"#]+)[^\"]*\""));
-        for (const QString language : {QStringLiteral("de"), QStringLiteral("sv")}) {
+        for (const QString& language : {QStringLiteral("de"), QStringLiteral("sv")}) {
             const QDir dir(QStringLiteral(":/help/") + language);
             const QStringList pages = dir.entryList({QStringLiteral("*.html")});
             QVERIFY(pages.contains(QStringLiteral("index.html")));
