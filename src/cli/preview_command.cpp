@@ -4,6 +4,7 @@
 
 #include "cli/command_draft.h"
 #include "cli/png_output.h"
+#include "cli/svg_output.h"
 #include "cli/terminal_text.h"
 #include "platform/path_helpers.h"
 #include "render/draft_compare.h"
@@ -20,8 +21,11 @@ RenderOptions renderOptions(const PreviewRequest& request) {
     return options;
 }
 
-bool writeOutput(const RgbImage& image, const std::string& output, std::ostream& err) {
-    const std::string problem = WritePng(image, output);
+// An output named .svg is written as SVG, any other as PNG.
+bool writeOutput(const RgbImage& image, const std::string& output, const std::string& title,
+                 std::ostream& err) {
+    const std::string problem =
+        IsSvgPath(output) ? WriteSvg(image, output, title) : WritePng(image, output);
     if (problem.empty()) return true;
     err << TerminalText(AbsolutePath(output)) << ": " << problem << "\n";
     return false;
@@ -36,7 +40,8 @@ int PreviewCommand(const PreviewRequest& request, const std::string& file,
         input.reportFailure(err);
         return 1;
     }
-    if (!writeOutput(RenderDraft(input.draft(), renderOptions(request)), request.output, err))
+    if (!writeOutput(RenderDraft(input.draft(), renderOptions(request)), request.output,
+                     GetFileName(AbsolutePath(file)), err))
         return 1;
     out << TerminalText(AbsolutePath(file)) << " -> " << TerminalText(AbsolutePath(request.output))
         << "\n";
@@ -55,11 +60,12 @@ int CompareCommand(const PreviewRequest& request, const std::string& a, const st
     }
     const Comparison comparison =
         RenderComparison(first.draft(), second.draft(), renderOptions(request));
-    if (!writeOutput(comparison.image, request.output, err)) return 1;
+    if (!writeOutput(comparison.image, request.output,
+                     GetFileName(AbsolutePath(a)) + ", " + GetFileName(AbsolutePath(b)), err))
+        return 1;
     out << TerminalText(AbsolutePath(a)) << ", " << TerminalText(AbsolutePath(b)) << " -> "
         << TerminalText(AbsolutePath(request.output)) << ": "
-        << (comparison.clothDiffers ? "the cloth differs (marked red)" : "the cloth is the same")
-        << "\n";
+        << DescribeDifference(comparison.difference) << "\n";
     return 0;
 }
 

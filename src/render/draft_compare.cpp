@@ -17,67 +17,142 @@ Rgb pale(Rgb c) {
     return Rgb{up(c.r), up(c.g), up(c.b)};
 }
 
+enum class Change : uint8_t { None, Rounded, Color, Structure };
+
+// A draft's ends and picks looked up once.
+struct Threads {
+    explicit Threads(const DraftView& v) {
+        for (int e = 0; e < v.ends(); ++e) {
+            endShaft.push_back(v.endShaft(e));
+            endColor.push_back(v.endColor(e));
+        }
+        for (int p = 0; p < v.picks(); ++p) {
+            pickLift.push_back(v.pickLift(p));
+            pickColor.push_back(v.pickColor(p));
+        }
+    }
+    int ends() const { return static_cast<int>(endShaft.size()); }
+    int picks() const { return static_cast<int>(pickLift.size()); }
+    bool has(int e, int p) const { return e < ends() && p < picks(); }
+    bool lifted(int e, int p) const {
+        const int s = endShaft[static_cast<size_t>(e)];
+        return s != 0 && ((pickLift[static_cast<size_t>(p)] >> (s - 1)) & 1u);
+    }
+    Rgb top(int e, int p) const {
+        return lifted(e, p) ? endColor[static_cast<size_t>(e)] : pickColor[static_cast<size_t>(p)];
+    }
+
+    std::vector<int> endShaft;
+    std::vector<Rgb> endColor;
+    std::vector<uint32_t> pickLift;
+    std::vector<Rgb> pickColor;
+};
+
 // Which ends and picks may weave differently. A cell can differ only where
 // its end or its pick does: an end differs in presence, shaft or colour; a
 // pick in presence, colour or the lift of a shaft that some end is on.
 class Differences {
   public:
-    Differences(const DraftView& a, const DraftView& b, int ends, int picks) : a_(a), b_(b) {
-        const uint32_t shafts = a.threadedShafts() | b.threadedShafts();
+    Differences(const DraftView& va, const DraftView& vb, int ends, int picks)
+        : a_(va), b_(vb), endDiffers_(static_cast<size_t>(ends), false) {
+        const uint32_t shafts = va.threadedShafts() | vb.threadedShafts();
         for (int e = 0; e < ends; ++e) {
-            const bool inA = e < a.ends();
-            const bool inB = e < b.ends();
-            const bool differs =
-                inA != inB ||
-                (inA && (a.endShaft(e) != b.endShaft(e) || !(a.endColor(e) == b.endColor(e))));
-            if (differs) ends_.push_back(e);
+            const bool inA = e < a_.ends();
+            const bool inB = e < b_.ends();
+            const size_t i = static_cast<size_t>(e);
+            if (inA != inB || (inA && (a_.endShaft[i] != b_.endShaft[i] ||
+                                       !(a_.endColor[i] == b_.endColor[i])))) {
+                ends_.push_back(e);
+                endDiffers_[i] = true;
+            }
         }
         for (int p = 0; p < picks; ++p) {
-            const bool inA = p < a.picks();
-            const bool inB = p < b.picks();
-            const bool differs =
-                inA != inB || (inA && (((a.pickLift(p) ^ b.pickLift(p)) & shafts) != 0 ||
-                                       !(a.pickColor(p) == b.pickColor(p))));
-            if (differs) picks_.push_back(p);
+            const bool inA = p < a_.picks();
+            const bool inB = p < b_.picks();
+            const size_t i = static_cast<size_t>(p);
+            if (inA != inB || (inA && (((a_.pickLift[i] ^ b_.pickLift[i]) & shafts) != 0 ||
+                                       !(a_.pickColor[i] == b_.pickColor[i])))) {
+                picks_.push_back(p);
+            }
         }
     }
 
-    bool cellDiffers(int e, int p) const {
-        const bool inA = e < a_.ends() && p < a_.picks();
-        const bool inB = e < b_.ends() && p < b_.picks();
-        if (inA != inB) return true;
-        return inA && !(a_.clothColor(e, p) == b_.clothColor(e, p));
+    Change change(int e, int p, int* levels = nullptr) const {
+        const bool inA = a_.has(e, p);
+        const bool inB = b_.has(e, p);
+        if (inA != inB) return Change::Structure;
+        if (!inA) return Change::None;
+        if (a_.lifted(e, p) != b_.lifted(e, p)) return Change::Structure;
+        const int d = ChannelDistance(a_.top(e, p), b_.top(e, p));
+        if (levels) *levels = d;
+        if (d == 0) return Change::None;
+        return d <= kUnseenLevels ? Change::Rounded : Change::Color;
     }
 
-    // Whether any cell of ends [e0, e1] x picks [p0, p1] differs.
-    bool anyIn(int e0, int e1, int p0, int p1) const {
+    // The strongest change among ends [e0, e1] x picks [p0, p1].
+    Change strongestIn(int e0, int e1, int p0, int p1) const {
+        Change strongest = Change::None;
+        auto see = [&](int e, int p) {
+            strongest = std::max(strongest, change(e, p));
+            return strongest == Change::Structure;
+        };
         for (auto it = std::lower_bound(ends_.begin(), ends_.end(), e0);
              it != ends_.end() && *it <= e1; ++it) {
             for (int p = p0; p <= p1; ++p) {
-                if (cellDiffers(*it, p)) return true;
+                if (see(*it, p)) return strongest;
             }
         }
         for (auto it = std::lower_bound(picks_.begin(), picks_.end(), p0);
              it != picks_.end() && *it <= p1; ++it) {
             for (int e = e0; e <= e1; ++e) {
-                if (cellDiffers(e, *it)) return true;
+                if (see(e, *it)) return strongest;
             }
         }
-        return false;
+        return strongest;
+    }
+
+    // Every cell that changes, counted once.
+    ClothDifference count(int ends, int picks) const {
+        ClothDifference d;
+        auto tally = [&](int e, int p) {
+            int levels = 0;
+            switch (change(e, p, &levels)) {
+                case Change::Structure:
+                    ++d.structureCells;
+                    break;
+                case Change::Color:
+                    ++d.colorCells;
+                    break;
+                case Change::Rounded:
+                    ++d.roundedCells;
+                    d.roundedLevels = std::max(d.roundedLevels, levels);
+                    break;
+                case Change::None:
+                    break;
+            }
+        };
+        for (int e : ends_) {
+            for (int p = 0; p < picks; ++p) tally(e, p);
+        }
+        for (int p : picks_) {
+            for (int e = 0; e < ends; ++e) {
+                if (!endDiffers_[static_cast<size_t>(e)]) tally(e, p);
+            }
+        }
+        return d;
     }
 
   private:
-    const DraftView& a_;
-    const DraftView& b_;
+    Threads a_;
+    Threads b_;
     std::vector<int> ends_;
     std::vector<int> picks_;
+    std::vector<bool> endDiffers_;
 };
 
-// Paints the cloth panel of differences; returns whether any cell differs.
-bool drawDifferences(RgbImage& image, int x0, const DraftView& a, const DraftView& b,
+// Paints the cloth panel of differences.
+void drawDifferences(RgbImage& image, int x0, const DraftView& a, const Differences& diff,
                      const DraftLayout& l) {
-    const Differences diff(a, b, l.ends.cells, l.picks.cells);
-    bool any = false;
     for (int y = l.picks.start; y < l.picks.start + l.picks.pixels; ++y) {
         const auto [p0, p1] = l.picks.cellsAt(y);
         for (int x = l.ends.start; x < l.ends.start + l.ends.pixels; ++x) {
@@ -87,9 +162,11 @@ bool drawDifferences(RgbImage& image, int x0, const DraftView& a, const DraftVie
                 // The colour under the pixel's centre, as the other panels show it.
                 const int e = l.ends.at(x, 0).cell;
                 const int p = l.picks.at(y, 0).cell;
-                if (diff.anyIn(e0, e1, p0, p1)) {
+                const Change change = diff.strongestIn(e0, e1, p0, p1);
+                if (change == Change::Structure) {
                     rgb = kDifferenceMark;
-                    any = true;
+                } else if (change == Change::Color) {
+                    rgb = kColorChangeMark;
                 } else if (e < a.ends() && p < a.picks()) {
                     rgb = pale(a.clothColor(e, p));
                 } else {
@@ -99,10 +176,28 @@ bool drawDifferences(RgbImage& image, int x0, const DraftView& a, const DraftVie
             image.set(x0 + x, y, rgb);
         }
     }
-    return any;
+}
+
+std::string cells(int64_t n) {
+    return std::to_string(n) + (n == 1 ? " cell" : " cells");
 }
 
 }  // namespace
+
+std::string DescribeDifference(const ClothDifference& d) {
+    if (d.same()) {
+        if (d.roundedCells == 0) return "the cloth is the same";
+        return "same cloth; colours rounded by at most " + std::to_string(d.roundedLevels) +
+               (d.roundedLevels == 1 ? " level" : " levels");
+    }
+    std::string text;
+    if (d.structureCells > 0) text = "the cloth differs at " + cells(d.structureCells);
+    if (d.colorCells > 0) {
+        if (!text.empty()) text += "; ";
+        text += cells(d.colorCells) + (d.colorCells == 1 ? " changes colour" : " change colour");
+    }
+    return text;
+}
 
 Comparison RenderComparison(const WV_File& a, const WV_File& b, const RenderOptions& options) {
     const DraftView viewA(a);
@@ -121,7 +216,10 @@ Comparison RenderComparison(const WV_File& a, const WV_File& b, const RenderOpti
     c.image = RgbImage(3 * c.panel.width + 2 * kPanelGap, c.panel.height, pic::kBackground);
     DrawDraft(c.image, c.panelX[0], viewA, c.panel, options.heavyEvery);
     DrawDraft(c.image, c.panelX[1], viewB, c.panel, options.heavyEvery);
-    c.clothDiffers = drawDifferences(c.image, c.panelX[2], viewA, viewB, c.panel);
+    const Differences diff(viewA, viewB, dims.ends, dims.picks);
+    drawDifferences(c.image, c.panelX[2], viewA, diff, c.panel);
+    c.difference = diff.count(dims.ends, dims.picks);
+    c.clothDiffers = !c.difference.same();
     return c;
 }
 

@@ -6,11 +6,12 @@
 // tie-up; pick 1 at the top; shaft 1 at the bottom of the threading; treadle
 // 1 at the left of the tie-up.
 //
-// When the draft fits, every cell is a square of whole pixels with a grid
-// line on each side. When it does not, the threading rows and treadle
-// columns stay small squares and the ends and picks are sampled: each pixel
-// shows the cell under its centre, so the work and memory follow the image
-// and not the draft.
+// Large cells have a grid line on each side and a darker one every few
+// cells. Small cells keep only the darker lines, and the smallest none, so
+// that lines never swamp the cloth. When the ends (or picks) do not fit at
+// one pixel a cell, the threading rows and treadle columns stay small squares
+// and that axis is reduced: each pixel stands for several cells. Each axis is
+// scaled by what fits it, so a narrow, long draft keeps every end.
 
 #include <cstdint>
 #include <utility>
@@ -24,6 +25,12 @@ struct RenderOptions {
     int maxHeight = 2048;
 };
 
+// Cells of at least this many pixels have a grid line on every side; smaller
+// ones keep only the lines every heavyEvery cells (from two pixels up), the
+// one-pixel cell none.
+inline constexpr int kEveryLineCell = 5;
+inline constexpr int kHeavyLineCell = 2;
+
 // How many cells the picture needs each way.
 struct DraftDims {
     int ends = 0;
@@ -34,20 +41,24 @@ struct DraftDims {
 
 enum class GridLine : uint8_t { None, Light, Heavy };
 
-// A row of cells along one axis of the picture.
+// A row of cells along one axis of the picture. Cell 0 lies at the start, or
+// at the far end when the axis is reversed; lines are counted from cell 0.
 struct AxisSpan {
     int start = 0;   // first pixel
     int pixels = 0;  // pixels covered, the closing grid line included
     int cells = 0;
-    int cellSize = 0;       // pixels per cell with its leading line; 0: sampled, no lines
-    bool reversed = false;  // cell 0 at the far end (right or bottom)
+    int cellSize = 0;    // the scale: pixels per cell, a line included at kEveryLineCell and up;
+                         // 0: reduced, several cells a pixel and no lines
+    int cellPixels = 0;  // pixels of colour per cell (0 when reduced)
+    int lineEvery = 0;   // a grid line before every so many cells and at the end; 0: none
+    bool reversed = false;
 
     struct Hit {
         int cell = -1;  // 0-based; -1 on a line or outside the span
         GridLine line = GridLine::None;
         bool inside = false;
     };
-    // What pixel p shows.
+    // What pixel p shows; a reduced span gives the cell under the pixel's centre.
     Hit at(int p, int heavyEvery) const;
     // The cells that pixel p stands for, first and last (0-based); {0, -1}
     // outside the span or on a line.
@@ -56,10 +67,13 @@ struct AxisSpan {
     int pixelOf(int c) const;
 };
 
+// A span of cells at scale cell (at least 1) with the grid lines that scale keeps.
+AxisSpan GridSpan(int start, int cells, int cell, bool reversed, int heavyEvery);
+
 struct DraftLayout {
     int width = 0;
     int height = 0;
-    bool sampled = false;  // ends and picks sampled rather than drawn cell by cell
+    bool reduced = false;  // ends or picks reduced: some pixel stands for several cells
     // Across.
     AxisSpan ends;
     AxisSpan rightColumns;
@@ -68,6 +82,9 @@ struct DraftLayout {
     AxisSpan warpStrip;
     AxisSpan shafts;
     AxisSpan picks;
+
+    // The smaller scale of the cloth's two axes; 0 when reduced.
+    int clothCell() const;
 };
 
 // The largest picture within options.maxWidth x options.maxHeight.

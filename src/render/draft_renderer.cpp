@@ -1,5 +1,7 @@
 #include "render/draft_renderer.h"
 
+#include <algorithm>
+#include <bit>
 #include <vector>
 
 namespace korvane {
@@ -11,12 +13,74 @@ namespace {
 enum class Across : uint8_t { None, Ends, Right, WeftStrip };
 enum class Down : uint8_t { None, WarpStrip, Shafts, Picks };
 
+// A pixel of a reduced axis stands for many cells. Outside the cloth (which
+// is averaged exactly, below) it averages all of them up to kMaxSamples; beyond that kMaxSamples
+// cells, one from each equal stretch at a place that varies from pixel to pixel, so that the work
+// follows the picture and a repeat shows as the mix of its colours rather
+// than as the colour of whichever cell a regular step lands on.
+constexpr int kMaxSamples = 64;
+
+struct Samples {
+    int count = 0;
+    int cell[kMaxSamples] = {};
+};
+
+uint32_t mixed(uint32_t h) {
+    h ^= h >> 16;
+    h *= 0x7feb352du;
+    h ^= h >> 15;
+    h *= 0x846ca68bu;
+    h ^= h >> 16;
+    return h;
+}
+
+// The cells that pixel p of span stands for; salt varies the choice.
+Samples samplesAt(const AxisSpan& span, int p, int cell, uint32_t salt) {
+    Samples s;
+    if (cell < 0) return s;
+    const auto [first, last] = span.cellsAt(p);
+    if (span.cellPixels > 0 || first > last) {
+        s.count = 1;
+        s.cell[0] = cell;
+        return s;
+    }
+    const int n = last - first + 1;
+    if (n <= kMaxSamples) {
+        s.count = n;
+        for (int i = 0; i < n; ++i) s.cell[i] = first + i;
+        return s;
+    }
+    s.count = kMaxSamples;
+    for (int i = 0; i < kMaxSamples; ++i) {
+        const int from = static_cast<int>(static_cast<int64_t>(i) * n / kMaxSamples);
+        const int to = static_cast<int>(static_cast<int64_t>(i + 1) * n / kMaxSamples);
+        const uint32_t h = mixed(static_cast<uint32_t>(p) * 0x9e3779b9u ^ salt ^
+                                 static_cast<uint32_t>(i) * 0x85ebca6bu);
+        s.cell[i] = first + from + static_cast<int>(h % static_cast<uint32_t>(to - from));
+    }
+    return s;
+}
+
+// What a column of the picture holds, looked up once for every row.
 struct Column {
     Across part = Across::None;
-    AxisSpan::Hit hit;
-    // The end under a column of the drawdown, looked up once for every row.
-    int shaft = 0;
-    Rgb color;
+    GridLine line = GridLine::None;
+    int count = 0;
+    int cell[kMaxSamples] = {};
+    int shaft[kMaxSamples] = {};  // ends: the shaft (0 none), -1 beyond the draft
+    Rgb color[kMaxSamples] = {};
+};
+
+// What a row of the picture holds.
+struct Row {
+    Down part = Down::None;
+    GridLine line = GridLine::None;
+    int count = 0;
+    int cell[kMaxSamples] = {};
+    bool present[kMaxSamples] = {};  // picks: within the draft
+    uint32_t lift[kMaxSamples] = {};
+    uint64_t pressed[kMaxSamples] = {};
+    Rgb color[kMaxSamples] = {};
 };
 
 Rgb lineColor(GridLine a, GridLine b) {
@@ -27,19 +91,67 @@ std::vector<Column> columnsOf(const DraftView& view, const DraftLayout& l, int h
     std::vector<Column> columns(static_cast<size_t>(l.width));
     for (int x = 0; x < l.width; ++x) {
         Column& c = columns[static_cast<size_t>(x)];
-        if ((c.hit = l.ends.at(x, heavyEvery)).inside) {
+        const AxisSpan* span = nullptr;
+        AxisSpan::Hit hit;
+        if ((hit = l.ends.at(x, heavyEvery)).inside) {
             c.part = Across::Ends;
-            if (c.hit.cell >= 0 && c.hit.cell < view.ends()) {
-                c.shaft = view.endShaft(c.hit.cell);
-                c.color = view.endColor(c.hit.cell);
-            }
-        } else if ((c.hit = l.rightColumns.at(x, heavyEvery)).inside) {
+            span = &l.ends;
+        } else if ((hit = l.rightColumns.at(x, heavyEvery)).inside) {
             c.part = Across::Right;
-        } else if ((c.hit = l.weftStrip.at(x, heavyEvery)).inside) {
+            span = &l.rightColumns;
+        } else if ((hit = l.weftStrip.at(x, heavyEvery)).inside) {
             c.part = Across::WeftStrip;
+            span = &l.weftStrip;
+        } else {
+            continue;
+        }
+        c.line = hit.line;
+        const Samples s = samplesAt(*span, x, hit.cell, 0x2545f491u);
+        c.count = s.count;
+        for (int i = 0; i < s.count; ++i) {
+            const int cell = s.cell[i];
+            c.cell[i] = cell;
+            if (c.part != Across::Ends) continue;
+            if (cell < view.ends()) {
+                c.shaft[i] = view.endShaft(cell);
+                c.color[i] = view.endColor(cell);
+            } else {
+                c.shaft[i] = -1;
+            }
         }
     }
     return columns;
+}
+
+Row rowOf(const DraftView& view, const DraftLayout& l, int y, int heavyEvery) {
+    Row r;
+    const AxisSpan* span = nullptr;
+    AxisSpan::Hit hit;
+    if ((hit = l.warpStrip.at(y, heavyEvery)).inside) {
+        r.part = Down::WarpStrip;
+        span = &l.warpStrip;
+    } else if ((hit = l.shafts.at(y, heavyEvery)).inside) {
+        r.part = Down::Shafts;
+        span = &l.shafts;
+    } else if ((hit = l.picks.at(y, heavyEvery)).inside) {
+        r.part = Down::Picks;
+        span = &l.picks;
+    } else {
+        return r;
+    }
+    r.line = hit.line;
+    const Samples s = samplesAt(*span, y, hit.cell, 0x51ed27u);
+    r.count = s.count;
+    for (int i = 0; i < s.count; ++i) {
+        const int cell = s.cell[i];
+        r.cell[i] = cell;
+        if (r.part != Down::Picks || cell >= view.picks()) continue;
+        r.present[i] = true;
+        r.lift[i] = view.pickLift(cell);
+        r.color[i] = view.pickColor(cell);
+        r.pressed[i] = view.hasTieUp() ? view.treadlesOf(cell) : r.lift[i];
+    }
+    return r;
 }
 
 bool drawn(Down row, Across column, bool tieUp) {
@@ -56,75 +168,159 @@ bool drawn(Down row, Across column, bool tieUp) {
     return false;
 }
 
-// One pixel row of the picture.
-class RowPainter {
-  public:
-    RowPainter(const DraftView& view, const std::vector<Column>& columns, uint8_t* out)
-        : view_(view), columns_(columns), out_(out) {}
-
-    void warpStrip(GridLine line) {
-        paint(Down::WarpStrip, line, [&](const Column& c) -> Rgb {
-            return c.hit.cell < view_.ends() ? c.color : pic::kNoThread;
-        });
-    }
-
-    void shaftRow(int shaft, GridLine line) {
-        paint(Down::Shafts, line, [&](const Column& c) -> Rgb {
+// The colour of one cell: sample i of the column and j of the row.
+Rgb cellColor(const DraftView& view, const Column& c, int i, const Row& r, int j) {
+    const int cell = c.cell[i];
+    const int shaft = c.shaft[i];
+    switch (r.part) {
+        case Down::WarpStrip:
+            return shaft < 0 ? pic::kNoThread : c.color[i];
+        case Down::Shafts:
             if (c.part == Across::Ends) {
-                if (c.hit.cell >= view_.ends()) return pic::kNoThread;
-                return c.shaft == shaft + 1 ? pic::kMark : pic::kEmptyCell;
+                if (shaft < 0) return pic::kNoThread;
+                return shaft == r.cell[j] + 1 ? pic::kMark : pic::kEmptyCell;
             }
-            if (c.hit.cell >= view_.rightColumns()) return pic::kNoThread;
-            return view_.tied(c.hit.cell, shaft) ? pic::kMark : pic::kEmptyCell;
-        });
-    }
-
-    void pickRow(int pick, GridLine line) {
-        if (line != GridLine::None || pick >= view_.picks()) {
-            paint(Down::Picks, line, [](const Column&) { return pic::kNoThread; });
-            return;
-        }
-        const uint32_t lift = view_.pickLift(pick);
-        const Rgb weft = view_.pickColor(pick);
-        const uint64_t pressed = view_.hasTieUp() ? view_.treadlesOf(pick) : lift;
-        paint(Down::Picks, line, [&](const Column& c) -> Rgb {
-            if (c.part == Across::WeftStrip) return weft;
+            if (cell >= view.rightColumns()) return pic::kNoThread;
+            return view.tied(cell, r.cell[j]) ? pic::kMark : pic::kEmptyCell;
+        case Down::Picks:
+            if (!r.present[j]) return pic::kNoThread;
+            if (c.part == Across::WeftStrip) return r.color[j];
             if (c.part == Across::Right) {
-                if (c.hit.cell >= view_.rightColumns()) return pic::kNoThread;
-                return ((pressed >> c.hit.cell) & 1u) ? pic::kMark : pic::kEmptyCell;
+                if (cell >= view.rightColumns()) return pic::kNoThread;
+                return ((r.pressed[j] >> cell) & 1u) ? pic::kMark : pic::kEmptyCell;
             }
-            if (c.hit.cell >= view_.ends()) return pic::kNoThread;
-            const bool up = c.shaft != 0 && ((lift >> (c.shaft - 1)) & 1u);
-            return up ? c.color : weft;
-        });
+            if (shaft < 0) return pic::kNoThread;
+            return ShownCloth(c.color[i], r.color[j],
+                              shaft != 0 && ((r.lift[j] >> (shaft - 1)) & 1u));
+        case Down::None:
+            break;
     }
+    return pic::kBackground;
+}
 
-  private:
-    // Paints the row: the background outside the parts, grid lines where the
-    // row or the column is one, else cell(column), which sees only columns
-    // holding a cell of a drawn part.
-    template <typename Cell>
-    void paint(Down row, GridLine rowLine, Cell cell) {
-        for (size_t x = 0; x < columns_.size(); ++x) {
-            const Column& c = columns_[x];
-            Rgb rgb = pic::kBackground;
-            if (drawn(row, c.part, view_.hasTieUp())) {
-                if (rowLine != GridLine::None || c.hit.line != GridLine::None) {
-                    rgb = lineColor(rowLine, c.hit.line);
-                } else {
-                    rgb = cell(c);
-                }
+// The mean colour of the cells a pixel stands for: all of them when there
+// are at most kMaxSamples, else kMaxSamples pairs of a row's and a column's
+// samples, every row sample taken in turn with column samples that vary.
+Rgb pixelColor(const DraftView& view, const Column& c, const Row& r, uint32_t where) {
+    if (c.count == 1 && r.count == 1) return cellColor(view, c, 0, r, 0);
+    uint32_t sum[3] = {0, 0, 0};
+    auto add = [&sum](Rgb rgb) {
+        sum[0] += rgb.r;
+        sum[1] += rgb.g;
+        sum[2] += rgb.b;
+    };
+    uint32_t n = 0;
+    if (c.count * r.count <= kMaxSamples) {
+        for (int j = 0; j < r.count; ++j) {
+            for (int i = 0; i < c.count; ++i) add(cellColor(view, c, i, r, j));
+        }
+        n = static_cast<uint32_t>(c.count * r.count);
+    } else {
+        for (int k = 0; k < kMaxSamples; ++k) {
+            const int j = k * r.count / kMaxSamples;
+            const uint32_t shift = mixed(where ^ static_cast<uint32_t>(j) * 0x27d4eb2fu);
+            const int i =
+                static_cast<int>((static_cast<uint32_t>(k * c.count / kMaxSamples) + shift) %
+                                 static_cast<uint32_t>(c.count));
+            add(cellColor(view, c, i, r, j));
+        }
+        n = kMaxSamples;
+    }
+    auto mean = [n](uint32_t v) { return static_cast<uint8_t>((v + n / 2) / n); };
+    return Rgb{mean(sum[0]), mean(sum[1]), mean(sum[2])};
+}
+
+// The cloth of a reduced pixel, exactly: the ends of its column counted by
+// shaft with the sum of their colours, the picks of its row counted by the
+// shafts they lift with the sum of theirs. An end on shaft s shows its
+// colour on the picks that lift s and the pick's colour on the others, so
+// the pixel's sum is a few products a shaft, however many cells it holds.
+constexpr int kShaftSlots = DraftView::kMaxShafts + 1;  // slot 0: on no shaft
+
+struct ClothColumn {
+    int64_t ends = 0;    // within the draft
+    int64_t beyond = 0;  // past its last end
+    uint64_t mask = 0;   // bit s: some end on slot s
+    int64_t count[kShaftSlots] = {};
+    uint64_t sum[kShaftSlots][3] = {};
+};
+
+struct ClothRow {
+    int64_t picks = 0;
+    int64_t beyond = 0;
+    uint64_t total[3] = {};  // the colours of all its picks
+    int64_t lifting[kShaftSlots] = {};
+    uint64_t liftingSum[kShaftSlots][3] = {};
+};
+
+void addColor(uint64_t* sum, Rgb c, uint64_t times = 1) {
+    sum[0] += c.r * times;
+    sum[1] += c.g * times;
+    sum[2] += c.b * times;
+}
+
+std::vector<ClothColumn> clothColumnsOf(const DraftView& view, const DraftLayout& l) {
+    std::vector<ClothColumn> columns(static_cast<size_t>(l.width));
+    for (int x = l.ends.start; x < l.ends.start + l.ends.pixels; ++x) {
+        const auto [first, last] = l.ends.cellsAt(x);
+        ClothColumn& c = columns[static_cast<size_t>(x)];
+        for (int e = first; e <= last; ++e) {
+            if (e >= view.ends()) {
+                ++c.beyond;
+                continue;
             }
-            out_[3 * x] = rgb.r;
-            out_[3 * x + 1] = rgb.g;
-            out_[3 * x + 2] = rgb.b;
+            const int s = view.endShaft(e);
+            ++c.ends;
+            ++c.count[s];
+            c.mask |= uint64_t{1} << s;
+            addColor(c.sum[s], view.endColor(e));
         }
     }
+    return columns;
+}
 
-    const DraftView& view_;
-    const std::vector<Column>& columns_;
-    uint8_t* out_;
-};
+ClothRow clothRowOf(const DraftView& view, const DraftLayout& l, int y) {
+    ClothRow r;
+    const auto [first, last] = l.picks.cellsAt(y);
+    for (int p = first; p <= last; ++p) {
+        if (p >= view.picks()) {
+            ++r.beyond;
+            continue;
+        }
+        const Rgb c = view.pickColor(p);
+        const uint32_t lift = view.pickLift(p);
+        ++r.picks;
+        addColor(r.total, c);
+        for (int s = 1; s < kShaftSlots; ++s) {
+            if (!((lift >> (s - 1)) & 1u)) continue;
+            ++r.lifting[s];
+            addColor(r.liftingSum[s], c);
+        }
+    }
+    return r;
+}
+
+Rgb clothMean(const ClothColumn& c, const ClothRow& r) {
+    const uint64_t cells = static_cast<uint64_t>((c.ends + c.beyond) * (r.picks + r.beyond));
+    if (cells == 0) return pic::kNoThread;
+    uint64_t sum[3] = {0, 0, 0};
+    addColor(sum, pic::kNoThread,
+             static_cast<uint64_t>(c.beyond * (r.picks + r.beyond) + c.ends * r.beyond));
+    for (uint64_t m = c.mask; m != 0; m &= m - 1) {
+        const int s = std::countr_zero(m);
+        const uint64_t lifted = s == 0 ? 0 : static_cast<uint64_t>(r.lifting[s]);
+        const uint64_t ends = static_cast<uint64_t>(c.count[s]);
+        for (int k = 0; k < 3; ++k) {
+            const uint64_t weftShown = r.total[k] - (s == 0 ? 0 : r.liftingSum[s][k]);
+            sum[k] += c.sum[s][k] * lifted + ends * weftShown;
+        }
+    }
+    const double scale = 1.0 / static_cast<double>(cells);
+    auto mean = [scale](uint64_t v) {
+        return static_cast<uint8_t>(std::min(255.0, static_cast<double>(v) * scale + 0.5));
+    };
+    return Rgb{mean(sum[0]), mean(sum[1]), mean(sum[2])};
+}
 
 }  // namespace
 
@@ -147,15 +343,34 @@ RgbImage RenderDraft(const WV_File& draft, const RenderOptions& options) {
 void DrawDraft(RgbImage& image, int x0, const DraftView& view, const DraftLayout& layout,
                int heavyEvery) {
     const std::vector<Column> columns = columnsOf(view, layout, heavyEvery);
+    // A reduced cloth is averaged exactly; cells drawn whole keep the shading
+    // of a one-colour cloth.
+    const bool reduced = layout.ends.cellPixels == 0 || layout.picks.cellPixels == 0;
+    const std::vector<ClothColumn> cloth =
+        reduced ? clothColumnsOf(view, layout) : std::vector<ClothColumn>();
     for (int y = 0; y < layout.height; ++y) {
-        RowPainter row(view, columns, &image.pixels[image.offset(x0, y)]);
-        AxisSpan::Hit hit;
-        if ((hit = layout.warpStrip.at(y, heavyEvery)).inside) {
-            row.warpStrip(hit.line);
-        } else if ((hit = layout.shafts.at(y, heavyEvery)).inside) {
-            row.shaftRow(hit.cell, hit.line);
-        } else if ((hit = layout.picks.at(y, heavyEvery)).inside) {
-            row.pickRow(hit.cell, hit.line);
+        const Row row = rowOf(view, layout, y, heavyEvery);
+        if (row.part == Down::None) continue;
+        const ClothRow clothRow =
+            reduced && row.part == Down::Picks ? clothRowOf(view, layout, y) : ClothRow();
+        uint8_t* out = &image.pixels[image.offset(x0, y)];
+        for (size_t x = 0; x < columns.size(); ++x) {
+            const Column& c = columns[x];
+            if (!drawn(row.part, c.part, view.hasTieUp())) continue;
+            Rgb rgb;
+            if (row.line != GridLine::None || c.line != GridLine::None) {
+                rgb = lineColor(row.line, c.line);
+            } else if (row.count == 0 || c.count == 0) {
+                rgb = pic::kNoThread;
+            } else if (reduced && row.part == Down::Picks && c.part == Across::Ends) {
+                rgb = clothMean(cloth[x], clothRow);
+            } else {
+                rgb = pixelColor(view, c, row,
+                                 static_cast<uint32_t>(x) * 0x9e3779b9u ^ static_cast<uint32_t>(y));
+            }
+            out[3 * x] = rgb.r;
+            out[3 * x + 1] = rgb.g;
+            out[3 * x + 2] = rgb.b;
         }
     }
 }

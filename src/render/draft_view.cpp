@@ -99,4 +99,15 @@ bool DraftView::lifted(int end, int pick) const {
     return shaft != 0 && ((pickLift(pick) >> (shaft - 1)) & 1u);
 }
 
+Rgb ShownCloth(Rgb end, Rgb pick, bool lifted) {
+    if (!lifted) return pick;
+    if (ChannelDistance(end, pick) > kUnseenLevels) return end;
+    // Darker on a light yarn, lighter on a dark one.
+    const int luma = (299 * end.r + 587 * end.g + 114 * end.b) / 1000;
+    auto shade = [luma](uint8_t v) {
+        return static_cast<uint8_t>(luma >= 128 ? v * 7 / 10 : v + (255 - v) * 35 / 100);
+    };
+    return Rgb{shade(end.r), shade(end.g), shade(end.b)};
+}
+
 }  // namespace korvane

@@ -40,6 +40,7 @@ class DraftView {
     uint64_t treadlesOf(int pick) const;
     // Whether the end rises over the pick.
     bool lifted(int end, int pick) const;
+    // The colour of the yarn on top.
     Rgb clothColor(int end, int pick) const {
         return lifted(end, pick) ? endColor(end) : pickColor(pick);
     }
@@ -58,5 +59,10 @@ class DraftView {
     int treadles_ = 0;
     uint32_t threaded_ = 0;
 };
+
+// The colour a cell of cloth shows: the end's where it rises, else the
+// pick's. Where the two look the same the rising end is shaded, so that a
+// cloth woven in one colour still shows its interlacement.
+Rgb ShownCloth(Rgb end, Rgb pick, bool lifted);
 
 }  // namespace korvane

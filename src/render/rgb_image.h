@@ -14,6 +14,17 @@ struct Rgb {
     bool operator==(const Rgb&) const = default;
 };
 
+// Two colours no eye tells apart differ by at most this many levels (of 255)
+// in each channel: what rounding between palettes of different depths does.
+inline constexpr int kUnseenLevels = 3;
+
+// The largest difference of the two colours in one channel.
+inline int ChannelDistance(Rgb a, Rgb b) {
+    auto d = [](uint8_t x, uint8_t y) { return x > y ? x - y : y - x; };
+    const int rg = d(a.r, b.r) > d(a.g, b.g) ? d(a.r, b.r) : d(a.g, b.g);
+    return rg > d(a.b, b.b) ? rg : d(a.b, b.b);
+}
+
 struct RgbImage {
     int width = 0;
     int height = 0;

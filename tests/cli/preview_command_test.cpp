@@ -148,6 +148,16 @@ TEST(CompareCommand, WritesThreePanelsAndSaysWhetherTheClothDiffers) {
     ASSERT_TRUE(d.saveWV1(dir.file("same.wv")));
     d.warp->Item(1).harness = 2;
     ASSERT_TRUE(d.saveWV1(dir.file("moved.wv")));
+    // Colours of two palettes a level apart, as a conversion rounds them.
+    WV_File navy, rounded;
+    for (auto [draft, blue] : {std::pair{&navy, 98}, std::pair{&rounded, 97}}) {
+        ASSERT_TRUE(ReadDraft(*draft, fixture("render_twill.wif")));
+        draft->palette.emplace();
+        draft->hasColorPalette = true;
+        draft->palette->Item(kDefaultEndColor + 1) = ColorData{8, 33, static_cast<uint8_t>(blue)};
+    }
+    ASSERT_TRUE(navy.saveWV1(dir.file("navy.wv")));
+    ASSERT_TRUE(rounded.saveWV1(dir.file("rounded.wv")));
 
     const std::string twill = fixture("render_twill.wif");
     Outcome run = compare(twill, dir.file("same.wv"), dir.file("same.png"));
@@ -156,7 +166,11 @@ TEST(CompareCommand, WritesThreePanelsAndSaysWhetherTheClothDiffers) {
                            ": the cloth is the same\n");
     run = compare(twill, dir.file("moved.wv"), dir.file("moved.png"));
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find(": the cloth differs (marked red)\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(": the cloth differs at "), std::string::npos) << run.out;
+    run = compare(dir.file("navy.wv"), dir.file("rounded.wv"), dir.file("rounded.png"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find(": same cloth; colours rounded by at most 1 level\n"), std::string::npos)
+        << run.out;
 
     WV_File a, b;
     ASSERT_TRUE(ReadDraft(a, twill));
@@ -173,8 +187,8 @@ TEST(CompareCommand, WritesThreePanelsAndSaysWhetherTheClothDiffers) {
     EXPECT_FALSE(fileExists(dir.file("gone.png")));
 }
 
-// The pictures through korvane-convert itself: the PNG signature on disk and
-// the exit status of a failure.
+// The pictures through korvane-convert itself: the PNG signature on disk, an
+// SVG picture, and the exit status of a failure.
 TEST(PreviewCommand, KorvaneConvertDrawsAndCompares) {
     TempDir dir;
     const std::string png = dir.file("twill.png");
@@ -186,6 +200,17 @@ TEST(PreviewCommand, KorvaneConvertDrawsAndCompares) {
               0)
         << err;
     EXPECT_EQ(readFile(png).substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    // A name ending in .svg (any letter case) gives SVG.
+    const std::string svg = dir.file("twill.SVG");
+    ASSERT_EQ(runCommand(std::string(KORVANE_CONVERT) + " --preview " + shellQuote(svg) + " " +
+                             shellQuote(twill),
+                         &out, &err),
+              0)
+        << err;
+    const std::string text = readFile(svg);
+    EXPECT_EQ(text.rfind("<?xml", 0), 0u);
+    EXPECT_NE(text.find("<svg xmlns=\"http://www.w3.org/2000/svg\""), std::string::npos);
+    EXPECT_NE(text.find("<title>render_twill.wif</title>"), std::string::npos);
 
     const std::string diff = dir.file("diff.png");
     ASSERT_EQ(runCommand(std::string(KORVANE_CONVERT) + " --compare " + shellQuote(twill) + " " +

@@ -2,6 +2,8 @@
 // drawdown, colours, grid lines, the scaled picture of a huge draft, and the
 // comparison of two drafts.
 
+#include "render/draft_renderer.h"
+
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -12,7 +14,6 @@
 
 #include "model/draft.h"
 #include "render/draft_compare.h"
-#include "render/draft_renderer.h"
 #include "render/draft_view.h"
 #include "support/test_support.h"
 
@@ -65,7 +66,7 @@ TEST(RenderDraft, TwillClothThreadingTieUpAndTreadlingCellByCell) {
     const RgbImage image = RenderDraft(d);
     ASSERT_EQ(image.width, l.width);
     ASSERT_EQ(image.height, l.height);
-    ASSERT_FALSE(l.sampled);
+    ASSERT_FALSE(l.reduced);
 
     // X: the end is lifted and shows; .: the pick shows. Ends 1 to 8.
     const char* cloth[8] = {"XX..XX..", ".XX..XX.", "..XX..XX", "X..XX..X",
@@ -246,7 +247,7 @@ TEST(RenderScaled, HugeDraftFitsAndShowsItsCloth) {
     options.maxHeight = 600;
     const DraftLayout l = LayoutForDraft(d, options);
     const RgbImage image = RenderDraft(d, options);
-    EXPECT_TRUE(l.sampled);
+    EXPECT_TRUE(l.reduced);
     EXPECT_LE(image.width, 800);
     EXPECT_LE(image.height, 600);
     // Square cells: the cloth takes the height it may have and as much width.
@@ -308,4 +309,92 @@ TEST(RenderScaled, MemoryFollowsThePictureNotTheDraft) {
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+namespace {
+
+// A 2/2 twill as a lift plan: end e on shaft e % 4 + 1, pick p lifting
+// shafts p % 4 + 1 and (p + 1) % 4 + 1.
+void twillOf(WV_File& d, int ends, int picks) {
+    liftPlan(d, {}, {});
+    for (int e = 0; e < ends; ++e) d.warp->Add(static_cast<uint8_t>(e % 4 + 1), kDefaultEndColor);
+    for (int p = 0; p < picks; ++p)
+        d.weft->Add((1 << (p % 4)) | (1 << ((p + 1) % 4)), kDefaultPickColor);
+    d.numWarp = ends;
+    d.numWeft = picks;
+    d.numHarness = 4;
+}
+
+// A reduced layout of the cloth alone: ends and picks into the given pixels.
+DraftLayout clothOnly(int ends, int picks, int width, int height) {
+    DraftLayout l;
+    l.width = width;
+    l.height = height;
+    l.reduced = true;
+    l.ends = AxisSpan{0, width, ends, 0, 0, 0, true};
+    l.picks = AxisSpan{0, height, picks, 0, 0, 0, false};
+    return l;
+}
+
+}  // namespace
+
+TEST(RenderReduced, APixelIsTheMeanOfTheCellsItStandsFor) {
+    // Four ends and four picks of a 2/2 twill a pixel: half warp, half weft.
+    WV_File d;
+    twillOf(d, 400, 40);
+    const DraftLayout l = clothOnly(400, 40, 100, 10);
+    RgbImage image(l.width, l.height, pic::kBackground);
+    DrawDraft(image, 0, DraftView(d), l, 4);
+    const Rgb mean{(255 + 128 + 1) / 2, (0 + 128 + 1) / 2, (255 + 128 + 1) / 2};
+    for (int y = 0; y < l.height; ++y) {
+        for (int x = 0; x < l.width; ++x) ASSERT_EQ(image.at(x, y), mean) << x << ", " << y;
+    }
+}
+
+TEST(RenderReduced, ALargeTwillKeepsTheLookOfItsCloth) {
+    // 32 ends and picks a pixel: no pixel shows one yarn alone, as a pixel
+    // showing the cell under its centre would (every 4th end: one shaft).
+    WV_File d;
+    twillOf(d, 32767, 512);
+    RenderOptions options;
+    options.maxWidth = 1024 + 40;
+    options.maxHeight = 600;
+    const DraftLayout l = LayoutForDraft(d, options);
+    ASSERT_TRUE(l.reduced);
+    ASSERT_GE(l.ends.cells / l.ends.pixels, 16);
+    const RgbImage image = RenderDraft(d, options);
+    for (int y = l.picks.start; y < l.picks.start + l.picks.pixels; ++y) {
+        for (int x = l.ends.start; x < l.ends.start + l.ends.pixels; ++x) {
+            const Rgb c = image.at(x, y);
+            ASSERT_GT(c.g, 128 / 5) << x << ", " << y;      // not all warp
+            ASSERT_LT(c.g, 128 * 4 / 5) << x << ", " << y;  // not all weft
+        }
+    }
+}
+
+TEST(RenderDraft, OneColourClothShowsItsInterlacement) {
+    // Warp and weft of colour 0, as a file without a colour table gives them;
+    // then two colours that differ by rounding alone.
+    for (const auto& [warp, weft] :
+         {std::pair{Rgb{0, 0, 0}, Rgb{0, 0, 0}}, std::pair{Rgb{8, 33, 98}, Rgb{8, 33, 97}}}) {
+        WV_File d;
+        liftPlan(d, {1, 2}, {0x1, 0x2});
+        d.palette.emplace();
+        d.hasColorPalette = true;
+        d.palette->Item(1) = ColorData{warp.r, warp.g, warp.b};
+        d.palette->Item(2) = ColorData{weft.r, weft.g, weft.b};
+        for (int p = 1; p <= 2; ++p) d.weft->Item(p).color = 1;
+        for (int e = 1; e <= 2; ++e) d.warp->Item(e).color = 0;
+        const DraftLayout l = LayoutForDraft(d, {});
+        const RgbImage image = RenderDraft(d);
+        const Rgb up = cellAt(image, l.ends, 0, l.picks, 0);
+        const Rgb down = cellAt(image, l.ends, 1, l.picks, 0);
+        EXPECT_EQ(down, weft);
+        EXPECT_GT(ChannelDistance(up, down), 40);
+        EXPECT_EQ(cellAt(image, l.ends, 1, l.picks, 1), up);
+        // The colour strips show the yarns as they are.
+        EXPECT_EQ(cellAt(image, l.ends, 0, l.warpStrip, 0), warp);
+    }
+    // Warp and weft that look different are not shaded.
+    EXPECT_EQ(ShownCloth(Rgb{255, 0, 255}, Rgb{128, 128, 128}, true), (Rgb{255, 0, 255}));
 }

@@ -189,6 +189,7 @@ void frmKRVXMain::createActions() {
     });
 
     createPreviewAction();
+    createPaperActions();
 
     // Shortcuts work wherever the focus is in the window.
     for (QAction* a : findChildren<QAction*>()) {
@@ -203,6 +204,8 @@ void frmKRVXMain::createMenus() {
     file->addActions({mnuFileOpen_, mnuFileRemove_, mnuFileRemoveAll_});
     file->addSeparator();
     file->addActions({mnuFileConvert_, mnuFileStop_});
+    file->addSeparator();
+    file->addActions({mnuFileExport_, mnuFilePrint_});
     file->addSeparator();
     file->addAction(mnuFileExit_);
 
@@ -401,6 +404,9 @@ void frmKRVXMain::UpdateCommandState() {
     mnuFileOpen_->setEnabled(idle);
     mnuOptionsPrefs_->setEnabled(true);  // options, not the list: usable in a batch too
     mnuFileStop_->setEnabled(batchRunning_ && !stopRequested_);
+    // Nothing is read while a batch writes files.
+    mnuFilePrint_->setEnabled(selected && idle);
+    mnuFileExport_->setEnabled(selected && idle);
 }
 
 void frmKRVXMain::closeEvent(QCloseEvent* event) {

@@ -62,8 +62,8 @@ class frmKRVXMain : public QMainWindow {
     bool batchRunning() const { return batchRunning_; }
     PreviewPane* previewPane() const { return preview_; }
     QSplitter* splitter() const { return splitter_; }
-    // The file whose draft the preview shows: the first selected entry, else
-    // the entry under the current index; empty when there is none.
+    // The file whose draft the preview shows: the first selected entry;
+    // empty when none is selected.
     QString previewTarget() const;
 
     // Commands.
@@ -89,6 +89,10 @@ class frmKRVXMain : public QMainWindow {
     void UpdateCommandState();
     // Shows or hides the preview pane ("&Preview" in the Window menu).
     void SetPreviewShown(bool shown);
+    // The draft of the selected entry on paper, with a print preview, and as
+    // a PNG, SVG or PDF file.
+    void PrintDraft();
+    void ExportPicture();
 
     // Twips at the screen's logical resolution.
     int twipsToPixelsX(double twips) const;
@@ -123,6 +127,7 @@ class frmKRVXMain : public QMainWindow {
     bool acceptsDrop(const QMimeData* mime) const;
     void batchEntryStarted(int number, int total);
     void createPreviewAction();
+    void createPaperActions();
     void createPreview(QWidget* list);
     // Asks the pane for the draft of previewTarget(); force reads it again.
     void updatePreview(bool force = false);
@@ -155,6 +160,8 @@ class frmKRVXMain : public QMainWindow {
     QAction* mnuFileRemoveAll_ = nullptr;
     QAction* mnuFileConvert_ = nullptr;
     QAction* mnuFileStop_ = nullptr;
+    QAction* mnuFileExport_ = nullptr;
+    QAction* mnuFilePrint_ = nullptr;
     QAction* mnuFileExit_ = nullptr;
     QAction* mnuOptionsProperties_ = nullptr;
     QAction* mnuOptionsPrefs_ = nullptr;

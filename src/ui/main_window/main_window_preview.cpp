@@ -31,9 +31,9 @@ void frmKRVXMain::createPreview(QWidget* list) {
     preview_ = new PreviewPane(splitter_);
     splitter_->addWidget(list);
     splitter_->addWidget(preview_);
-    // A wider window widens the list; the pane keeps its width.
-    splitter_->setStretchFactor(0, 1);
-    splitter_->setStretchFactor(1, 0);
+    // A wider window widens the picture; the list keeps its width.
+    splitter_->setStretchFactor(0, 0);
+    splitter_->setStretchFactor(1, 1);
     connect(splitter_, &QSplitter::splitterMoved, this, [this] {
         if (preview_->isVisible()) previewWidth_ = splitter_->sizes().value(1);
     });
@@ -50,16 +50,10 @@ void frmKRVXMain::createPreview(QWidget* list) {
 
 QString frmKRVXMain::previewTarget() const {
     const QItemSelectionModel* selection = lvwFiles_->selectionModel();
-    int row = -1;
     for (int r = 0; r < list_.count(); ++r) {
-        if (selection->isRowSelected(r, QModelIndex())) {
-            row = r;
-            break;
-        }
+        if (selection->isRowSelected(r, QModelIndex())) return FromPath(list_.at(r + 1).fullPath);
     }
-    if (row < 0 && selection->currentIndex().isValid()) row = selection->currentIndex().row();
-    if (row < 0 || row >= list_.count()) return {};
-    return FromPath(list_.at(row + 1).fullPath);
+    return {};
 }
 
 void frmKRVXMain::updatePreview(bool force) {
@@ -81,6 +75,10 @@ void frmKRVXMain::SetPreviewShown(bool shown) {
         const int total = splitter_->width();
         const int width = std::min(previewWidth_, std::max(1, total * 3 / 4));
         splitter_->setSizes({total - width, width});
+        // The room the splitter has for the two, its handle shown again, is
+        // what it gave them: the list takes the difference, not the pane.
+        const QList<int> given = splitter_->sizes();
+        splitter_->setSizes({std::max(1, given.value(0) + given.value(1) - width), width});
         updatePreview(true);
     }
 }
@@ -88,7 +86,8 @@ void frmKRVXMain::SetPreviewShown(bool shown) {
 void frmKRVXMain::readPreviewSettings(const WindowSettings& w) {
     previewWidth_ = std::max(1, twipsToPixelsX(w.PreviewWidth));
     preview_->setZoom(w.PreviewZoom);
-    const int total = splitter_->width();
+    // The window's width, not the splitter's: the layout has not run yet.
+    const int total = width() - (w.PreviewShown ? splitter_->handleWidth() : 0);
     splitter_->setSizes({std::max(1, total - previewWidth_), previewWidth_});
     mnuWindowPreview_->setChecked(w.PreviewShown);
     preview_->setVisible(w.PreviewShown);

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QListView>
 #include <QScreen>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QTreeView>
 
@@ -132,8 +133,14 @@ void frmKRVXMain::showSortMarks() {
 void frmKRVXMain::readSettings(SettingsStore& store) {
     WindowSettings w;
     ReadWindowSettings(store, w);
+    // At the first run the list has the width of a window without the pane,
+    // and the window is as much wider as the pane needs.
+    const bool firstRun = store.read(kWindowSection, "Width", "").empty();
+    int width = twipsToPixelsX(w.Width);
+    if (firstRun && w.PreviewShown)
+        width += twipsToPixelsX(w.PreviewWidth) + splitter_->handleWidth();
     move(twipsToPixelsX(w.Left), twipsToPixelsY(w.Top));
-    resize(twipsToPixelsX(w.Width), twipsToPixelsY(w.Height));
+    resize(width, twipsToPixelsY(w.Height));
     // A placement stored on a screen that is gone comes back into view.
     if (!QGuiApplication::screenAt(frameGeometry().center()))
         move(twipsToPixelsX(WindowSettings().Left), twipsToPixelsY(WindowSettings().Top));

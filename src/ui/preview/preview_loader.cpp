@@ -144,11 +144,21 @@ PreviewResult PreviewLoader::load(const PreviewRequest& request) {
     options.cellSize = request.cellSize;
     options.maxWidth = request.maxWidth;
     options.maxHeight = request.maxHeight;
-    const DraftLayout layout = LayoutForDraft(loaded->draft, options);
+    DraftLayout layout = LayoutForDraft(loaded->draft, options);
+    if (request.fit && layout.clothCell() < kFitSmallestCell) {
+        RenderOptions larger = options;
+        larger.cellSize = kFitSmallestCell;
+        larger.maxWidth = larger.maxHeight = request.scrollLimit;
+        const DraftLayout scrolled = LayoutForDraft(loaded->draft, larger);
+        if (!scrolled.reduced) {
+            options = larger;
+            layout = scrolled;
+        }
+    }
     result.ends = loaded->draft.numWarp;
     result.picks = loaded->draft.numWeft;
     result.counts = CountDraft(loaded->draft);
-    result.cellSize = layout.sampled ? 0 : layout.ends.cellSize;
+    result.cellSize = layout.clothCell();
     result.image = toQImage(RenderDraft(loaded->draft, options));
     return result;
 }

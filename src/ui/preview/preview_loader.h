@@ -24,7 +24,15 @@ struct PreviewRequest {
     int cellSize = 10;
     int maxWidth = 800;
     int maxHeight = 600;
+    // Fitting to the pane: a draft whose weave would not show in it, but does
+    // within scrollLimit pixels each way at kFitSmallestCell (or one pixel a
+    // cell on the axis that needs it), is drawn at that size and scrolls.
+    bool fit = false;
+    int scrollLimit = 4096;
 };
+
+// Fit draws no smaller cells than this while the draft fits the scroll limit.
+inline constexpr int kFitSmallestCell = 2;
 
 struct PreviewResult {
     QString path;

@@ -79,8 +79,8 @@ PreviewPane::PreviewPane(QWidget* parent) : QWidget(parent) {
     fit_->setCheckable(true);
     connect(fit_, &QAction::triggered, this, &PreviewPane::fitToPane);
     for (QAction* a : {zoomIn_, zoomOut_, fit_}) {
-        // The keys work where the focus is in the pane.
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        // The keys work wherever the focus is in the window.
+        a->setShortcutContext(Qt::WindowShortcut);
         addAction(a);
     }
 
@@ -106,6 +106,9 @@ PreviewPane::PreviewPane(QWidget* parent) : QWidget(parent) {
     message_->setMargin(8);
     message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     message_->setAccessibleName(tr("Preview message"));
+    // A long file name wraps or is cut, never widens the pane.
+    message_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    message_->setMinimumWidth(1);
 
     pictureWidget_ = new Picture;
     scroll_ = new QScrollArea(this);
@@ -132,6 +135,8 @@ PreviewPane::PreviewPane(QWidget* parent) : QWidget(parent) {
     note_->setWordWrap(true);
     note_->setContentsMargins(4, 2, 4, 2);
     note_->setAccessibleName(tr("Preview note"));
+    note_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    note_->setMinimumWidth(1);
     note_->hide();
 
     auto* layout = new QVBoxLayout(this);
@@ -258,13 +263,10 @@ void PreviewPane::fitToPane() {
     }
 }
 
-// The Fit mark and the scroll bars follow the zoom: a fitted picture never
-// needs them.
+// The Fit mark follows the zoom. A fitted picture needs no scroll bars
+// unless the draft is too large to show its weave in the pane.
 void PreviewPane::updateZoomState() {
     fit_->setChecked(zoom_ == kPreviewFit);
-    const auto bars = zoom_ == kPreviewFit ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
-    scroll_->setHorizontalScrollBarPolicy(bars);
-    scroll_->setVerticalScrollBarPolicy(bars);
 }
 
 void PreviewPane::refresh() {
@@ -296,6 +298,8 @@ void PreviewPane::refresh() {
         request.cellSize = kFitLargestCell;
         request.maxWidth = std::max(1, room.width());
         request.maxHeight = std::max(1, room.height());
+        request.fit = true;
+        request.scrollLimit = kZoomedLimit;
     } else {
         request.cellSize = zoom_;
         request.maxWidth = kZoomedLimit;

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QSettings>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -111,7 +112,8 @@ void MainWindowTest::commandsFollowTheListAndTheSelection() {
     frmKRVXMain w;
     w.show();
     const char* needEntries[] = {"mnuFileConvert", "mnuFileRemoveAll"};
-    const char* needSelection[] = {"mnuFileRemove", "mnuOptionsProperties"};
+    const char* needSelection[] = {"mnuFileRemove", "mnuOptionsProperties", "mnuFilePrint",
+                                   "mnuFileExport"};
     for (const char* n : needEntries) QVERIFY(!action(w, n)->isEnabled());
     for (const char* n : needSelection) QVERIFY(!action(w, n)->isEnabled());
     QVERIFY(!button(w, "CNV")->isEnabled());
@@ -269,7 +271,10 @@ void MainWindowTest::settingsOfAFirstRunAndBackAtTheNextStart() {
         QCOMPARE(w.viewMode(), kViewDetails);
         QCOMPARE(w.jobList().sortOrder(), SortOrder::Ascending);
         QCOMPARE(w.pos(), QPoint(w.twipsToPixelsX(240), w.twipsToPixelsY(240)));
-        QCOMPARE(w.size(), QSize(w.twipsToPixelsX(6500), w.twipsToPixelsY(4500)));
+        // The list 6500 twips wide, and the preview pane beside it.
+        QCOMPARE(w.size(), QSize(w.twipsToPixelsX(6500) + w.twipsToPixelsX(3600) +
+                                     w.splitter()->handleWidth(),
+                                 w.twipsToPixelsY(4500)));
         const double widths[] = {2000, 1200, 2000, 2000};
         for (int i = 0; i < 4; ++i)
             QCOMPARE(w.detailsView()->columnWidth(i), w.twipsToPixelsX(widths[i]));

@@ -65,6 +65,9 @@ class PreviewPaneTest : public QObject {
     void zoomAndFitChangeThePictureSize();
     void nothingIsReadDuringAPause();
     void shownStateWidthAndZoomAreKeptAcrossRuns();
+    void paneTakesTheWidthAndLongNamesDoNot();
+    void pictureFollowsTheSelectionAndKeysWorkAnywhere();
+    void largeDraftsScrollRatherThanLoseTheirWeave();
 
   private:
     QTemporaryDir settingsDir_;
@@ -307,7 +310,7 @@ void PreviewPaneTest::shownStateWidthAndZoomAreKeptAcrossRuns() {
         auto* item = w.findChild<QAction*>(QStringLiteral("mnuWindowPreview"));
         QVERIFY(item && item->isCheckable() && item->isChecked());
         w.previewPane()->setZoom(12);
-        w.splitter()->setSizes({w.splitter()->width() - 200, 200});
+        w.splitter()->setSizes({w.splitter()->width() - w.splitter()->handleWidth() - 200, 200});
         QCOMPARE(w.splitter()->sizes().value(1), 200);
         item->trigger();
         QVERIFY(!w.previewPane()->isVisible());
@@ -330,6 +333,95 @@ void PreviewPaneTest::shownStateWidthAndZoomAreKeptAcrossRuns() {
     next.SetPreviewShown(true);
     QVERIFY(next.previewPane()->isVisible());
     QCOMPARE(next.splitter()->sizes().value(1), 200);
+}
+
+void PreviewPaneTest::paneTakesTheWidthAndLongNamesDoNot() {
+    // The first run: the list as wide as a window without the pane, the
+    // window as much wider as the pane.
+    frmKRVXMain w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const WindowSettings defaults;
+    const int list = w.twipsToPixelsX(defaults.Width);
+    const int pane = w.twipsToPixelsX(defaults.PreviewWidth);
+    QTRY_VERIFY(std::abs(w.splitter()->sizes().value(0) - list) <= 2);
+    QVERIFY(std::abs(w.splitter()->sizes().value(1) - pane) <= 2);
+
+    // A wider window widens the pane, not the list.
+    const QList<int> before = w.splitter()->sizes();
+    w.resize(w.width() + 200, w.height());
+    QTRY_COMPARE(w.splitter()->sizes().value(1), before.value(1) + 200);
+    QCOMPARE(w.splitter()->sizes().value(0), before.value(0));
+
+    // A 120-character name, read or not, is cut to fit: the pane keeps its width.
+    QVERIFY(dir_.isValid());
+    const QString stem = QString(116, QLatin1Char('n'));
+    const QString good = dir_.filePath(stem + QStringLiteral(".wif"));
+    const QString bad = dir_.filePath(stem.left(115) + QStringLiteral("b.wv"));
+    QVERIFY(QFile::copy(fixture("render_twill.wif"), good));
+    QFile broken(bad);
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("not a draft");
+    broken.close();
+    w.AddPaths({good, bad});
+    const QList<int> sizes = w.splitter()->sizes();
+    for (const QString& path : {good, bad}) {
+        select(w, path);
+        QTRY_COMPARE(w.previewPane()->shownPath(), path);
+        QTest::qWait(50);
+        QCOMPARE(w.splitter()->sizes(), sizes);
+    }
+    QVERIFY(!w.previewPane()->message().isEmpty());  // the error of the broken file
+}
+
+void PreviewPaneTest::pictureFollowsTheSelectionAndKeysWorkAnywhere() {
+    QVERIFY(dir_.isValid());
+    const QString twill = dir_.filePath(QStringLiteral("follow.wif"));
+    QVERIFY(QFile::copy(fixture("render_twill.wif"), twill));
+    frmKRVXMain w;
+    w.resize(900, 500);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.AddPaths({twill});
+    select(w, twill);
+    PreviewPane* pane = w.previewPane();
+    QTRY_VERIFY(!pane->picture().isNull());
+
+    // The keys with the focus in the list.
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QWidget* list = w.currentView();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Plus, Qt::ControlModifier);
+    QVERIFY(pane->zoom() != kPreviewFit);
+    const int zoomed = pane->zoom();
+    QTest::keyClick(list, Qt::Key_Minus, Qt::ControlModifier);
+    QVERIFY(pane->zoom() < zoomed);
+    QTest::keyClick(list, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(pane->zoom(), kPreviewFit);
+
+    // No entry selected, though one is current: no picture.
+    QItemSelectionModel* selection = w.listView()->selectionModel();
+    selection->setCurrentIndex(w.jobListModel()->index(0, 0), QItemSelectionModel::NoUpdate);
+    selection->clearSelection();
+    QVERIFY(selection->currentIndex().isValid());
+    QTRY_VERIFY(pane->picture().isNull());
+    QCOMPARE(pane->message(), QStringLiteral("Select a file to see its draft."));
+    QVERIFY(w.previewTarget().isEmpty());
+}
+
+void PreviewPaneTest::largeDraftsScrollRatherThanLoseTheirWeave() {
+    // 300 ends in a pane some 250 pixels wide: Fit draws 2-pixel cells and
+    // the pane scrolls.
+    PreviewPane pane;
+    pane.resize(260, 300);
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    pane.showFile(fixture("wv_300_ends.wv"), Options());
+    QTRY_VERIFY(!pane.picture().isNull());
+    QCOMPARE(pane.zoom(), kPreviewFit);
+    QVERIFY(pane.picture().width() >= 2 * 300);
+    QTRY_VERIFY(pane.findChild<QScrollArea*>()->horizontalScrollBar()->maximum() > 0);
 }
 
 QTEST_MAIN(PreviewPaneTest)
