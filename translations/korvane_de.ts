@@ -399,6 +399,25 @@
     </message>
 </context>
 <context>
+    <name>korvane::ui</name>
+    <message>
+        <source>%1: %2 ends × %3 picks — page %4 of %5</source>
+        <translation>%1: %2 Kettfäden × %3 Schussfäden — Seite %4 von %5</translation>
+    </message>
+    <message>
+        <source>The PDF document could not be made.</source>
+        <translation>Das PDF-Dokument konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>Der Drucker konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>The picture could not be encoded as PNG.</source>
+        <translation>Das Bild konnte nicht als PNG kodiert werden.</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::CompanionDialog</name>
     <message>
         <source>OK</source>
@@ -851,6 +870,60 @@ Bitte prüfen Sie, ob er richtig installiert ist.</translation>
     <message>
         <source>Show the draft of the selected file</source>
         <translation>Die Patrone der ausgewählten Datei zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Export Picture...</source>
+        <translation>Bild e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>Save the draft of the selected file as a picture</source>
+        <translation>Die Patrone der ausgewählten Datei als Bild speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Print Draft...</source>
+        <translation>Patrone &amp;drucken...</translation>
+    </message>
+    <message>
+        <source>Print the draft of the selected file</source>
+        <translation>Die Patrone der ausgewählten Datei drucken</translation>
+    </message>
+    <message>
+        <source>Cannot show %1:
+%2</source>
+        <translation>%1 kann nicht angezeigt werden:
+%2</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG picture (*.svg)</source>
+        <translation>SVG-Bild (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Bild exportieren</translation>
+    </message>
+    <message>
+        <source>Cannot write %1:
+%2</source>
+        <translation>%1 kann nicht geschrieben werden:
+%2</translation>
+    </message>
+    <message>
+        <source>Print Draft: %1</source>
+        <translation>Patrone drucken: %1</translation>
+    </message>
+    <message>
+        <source>Cannot print %1:
+%2</source>
+        <translation>%1 kann nicht gedruckt werden:
+%2</translation>
     </message>
 </context>
 <context>

@@ -399,6 +399,25 @@
     </message>
 </context>
 <context>
+    <name>korvane::ui</name>
+    <message>
+        <source>%1: %2 ends × %3 picks — page %4 of %5</source>
+        <translation>%1: %2 varptrådar × %3 inslag — sida %4 av %5</translation>
+    </message>
+    <message>
+        <source>The PDF document could not be made.</source>
+        <translation>PDF-dokumentet kunde inte skapas.</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>Skrivaren kunde inte startas.</translation>
+    </message>
+    <message>
+        <source>The picture could not be encoded as PNG.</source>
+        <translation>Bilden kunde inte kodas som PNG.</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::CompanionDialog</name>
     <message>
         <source>OK</source>
@@ -851,6 +870,60 @@ Kontrollera att den är korrekt installerad.</translation>
     <message>
         <source>Show the draft of the selected file</source>
         <translation>Visa vävnotan för den markerade filen</translation>
+    </message>
+    <message>
+        <source>&amp;Export Picture...</source>
+        <translation>&amp;Exportera bild...</translation>
+    </message>
+    <message>
+        <source>Save the draft of the selected file as a picture</source>
+        <translation>Spara vävnotan för den markerade filen som en bild</translation>
+    </message>
+    <message>
+        <source>&amp;Print Draft...</source>
+        <translation>Skriv &amp;ut vävnota...</translation>
+    </message>
+    <message>
+        <source>Print the draft of the selected file</source>
+        <translation>Skriv ut vävnotan för den markerade filen</translation>
+    </message>
+    <message>
+        <source>Cannot show %1:
+%2</source>
+        <translation>Kan inte visa %1:
+%2</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG-bild (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG picture (*.svg)</source>
+        <translation>SVG-bild (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Exportera bild</translation>
+    </message>
+    <message>
+        <source>Cannot write %1:
+%2</source>
+        <translation>Kan inte skriva %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Print Draft: %1</source>
+        <translation>Skriv ut vävnota: %1</translation>
+    </message>
+    <message>
+        <source>Cannot print %1:
+%2</source>
+        <translation>Kan inte skriva ut %1:
+%2</translation>
     </message>
 </context>
 <context>
