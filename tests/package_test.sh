@@ -43,7 +43,9 @@ if [ "$gui" = 1 ]; then
            usr/share/metainfo/org.korvane.Korvane.metainfo.xml
            usr/share/thumbnailers/korvane.thumbnailer
            usr/share/icons/hicolor/scalable/apps/korvane.svg
-           usr/share/icons/hicolor/scalable/mimetypes/application-x-wif.svg)
+           usr/share/icons/hicolor/scalable/mimetypes/application-x-wif.svg
+           usr/share/korvane/translations/korvane_de.qm
+           usr/share/korvane/translations/korvane_sv.qm)
   for size in 48 64 128 256; do
     expect+=("usr/share/icons/hicolor/${size}x${size}/apps/korvane.png")
   done

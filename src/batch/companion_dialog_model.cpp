@@ -1,6 +1,7 @@
 #include "batch/companion_dialog_model.h"
 
 #include "formats/companion_files.h"
+#include "model/translate.h"
 #include "platform/dir_search.h"
 #include "platform/path_helpers.h"
 
@@ -32,10 +33,14 @@ struct BrowseKind {
 
 // The open-file dialog of each kind; it can return names of up to 2096 characters.
 constexpr BrowseKind kBrowseKinds[] = {
-    {"PWA", "Patternland 5.x Warp (*.PWA)|*.PWA|All Files (*.*)|*.*"},
-    {"PWE", "Patternland 5.x Weft (*.PWE)|*.PWE|All Files (*.*)|*.*"},
-    {"PCL", "Patternland 5.x Color Palette (*.PCL)|*.PCL|All Files (*.*)|*.*"},
-    {"PTL", "Patternland 5.x Weaving Title (*.PTL)|*.PTL|All Files (*.*)|*.*"},
+    {"PWA",
+     KORVANE_TRANSLATE_NOOP("Batch", "Patternland 5.x Warp (*.PWA)|*.PWA|All Files (*.*)|*.*")},
+    {"PWE",
+     KORVANE_TRANSLATE_NOOP("Batch", "Patternland 5.x Weft (*.PWE)|*.PWE|All Files (*.*)|*.*")},
+    {"PCL", KORVANE_TRANSLATE_NOOP(
+                "Batch", "Patternland 5.x Color Palette (*.PCL)|*.PCL|All Files (*.*)|*.*")},
+    {"PTL", KORVANE_TRANSLATE_NOOP(
+                "Batch", "Patternland 5.x Weaving Title (*.PTL)|*.PTL|All Files (*.*)|*.*")},
 };
 
 CompanionRow makeRow(const std::string& kind, const std::string& caption) {
@@ -52,23 +57,24 @@ CompanionDialogModel::CompanionDialogModel(CompanionDialogKind kind, Options& op
     : kind_(kind), options_(options), questions_(questions) {
     if (kind_ == CompanionDialogKind::Pat5) {
         rows_.push_back(makeRow("", ""));
-        rows_.push_back(makeRow("PCL", "&Color: "));
-        rows_.push_back(makeRow("PTL", "&Title: "));
+        rows_.push_back(makeRow("PCL", translate("Batch", "&Color: ")));
+        rows_.push_back(makeRow("PTL", translate("Batch", "&Title: ")));
     } else {
-        rows_.push_back(makeRow("PTL", "&Title: "));
+        rows_.push_back(makeRow("PTL", translate("Batch", "&Title: ")));
     }
 }
 
 std::string CompanionDialogModel::caption() const {
-    return kind_ == CompanionDialogKind::Pat5 ? "Confirm Patternland Files"
-                                              : "Confirm Weaving Title File";
+    return kind_ == CompanionDialogKind::Pat5 ? translate("Batch", "Confirm Patternland Files")
+                                              : translate("Batch", "Confirm Weaving Title File");
 }
 
 std::string CompanionDialogModel::message1() const {
     return kind_ == CompanionDialogKind::Pat5
-               ? "Patternland can save the warp, weft, color palette and weaving title "
-                 "information in separate files.  "
-               : "Patternland saves the weaving title as separate file.  ";
+               ? translate("Batch",
+                           "Patternland can save the warp, weft, color palette and weaving title "
+                           "information in separate files.  ")
+               : translate("Batch", "Patternland saves the weaving title as separate file.  ");
 }
 
 int CompanionDialogModel::helpContext() const {
@@ -83,22 +89,28 @@ void CompanionDialogModel::SetupForm(const std::string& strFile) {
     inputDir_ = dir;
 
     if (kind_ == CompanionDialogKind::Pat5) {
-        message2_ = "Korvane has found the following files that appear to go with " + upperName +
-                    ". Please confirm that you want these files used while converting.";
+        message2_ = withArgument(translate("Batch",
+                                           "Korvane has found the following files that appear "
+                                           "to go with %1. Please confirm that you want these "
+                                           "files used while converting."),
+                                 upperName);
         strInputExt_ = toUpperAscii(GetFileExt(fileName));
         CompanionRow& first = rows_[kPat5CompanionRow];
         if (strInputExt_ == "PWA") {
             strPWAName = strFile;
             first.kind = "PWE";
-            first.caption = "&Weft";
+            first.caption = translate("Batch", "&Weft");
         } else if (strInputExt_ == "PWE") {
             strPWEName = strFile;
             first.kind = "PWA";
-            first.caption = "&Warp";
+            first.caption = translate("Batch", "&Warp");
         }
     } else {
-        message2_ = "Korvane has found the following title file that appears to go with " +
-                    upperName + ". Please confirm that you want to use this file while converting.";
+        message2_ = withArgument(translate("Batch",
+                                           "Korvane has found the following title file that "
+                                           "appears to go with %1. Please confirm that you want "
+                                           "to use this file while converting."),
+                                 upperName);
     }
 
     for (int i = 0; i < rowCount(); ++i) {
@@ -189,9 +201,9 @@ std::string CompanionDialogModel::browseCompanionFile(const std::string& kind,
         request.fileName = name;
     request.defaultExt = kind;
     const std::string upperKind = toUpperAscii(kind);
-    request.title = "Select " + upperKind + " file";
+    request.title = withArgument(translate("Batch", "Select %1 file"), upperKind);
     for (const BrowseKind& k : kBrowseKinds)
-        if (upperKind == k.kind) request.filter = k.filter;
+        if (upperKind == k.kind) request.filter = translateMarked("Batch", k.filter);
 
     const FileDialogAnswer answer = questions_.chooseFiles(request);
     switch (answer.outcome) {
@@ -200,20 +212,21 @@ std::string CompanionDialogModel::browseCompanionFile(const std::string& kind,
         case FileDialogAnswer::Outcome::Canceled:
             return name;
         case FileDialogAnswer::Outcome::NamesTooLong:
-            warn(
-                "Error: Korvane cannot load a file from a directory where the path & filename "
-                "are over 2000 characters long. ",
-                help::kPathTooLong);
+            warn(translate("Batch",
+                           "Error: Korvane cannot load a file from a directory where the path & "
+                           "filename are over 2000 characters long. "),
+                 help::kPathTooLong);
             return name;
         case FileDialogAnswer::Outcome::Failed:
-            warn("Error: An unknown error occoured while trying to select the file.",
+            warn(translate("Batch",
+                           "Error: An unknown error occoured while trying to select the file."),
                  help::kUnknownDialogError);
             return name;
     }
     if (answer.paths.empty()) return name;
     const std::string& chosen = answer.paths.front();
     if (!equalsNoCase(GetFileExt(GetFileName(chosen)), upperKind)) {
-        warn("You must select a " + upperKind + " file.", 0);
+        warn(withArgument(translate("Batch", "You must select a %1 file."), upperKind), 0);
         return "";
     }
     return chosen;
@@ -237,9 +250,11 @@ bool CompanionDialogModel::ok() {
         const std::string name = tickedText(i);
         if (name.empty() || FileExists(name)) continue;
         MessageBox box;
-        box.text =
-            "\"" + name + "\" does not exist or cannot be opened.\rPlease select a different file.";
-        box.title = "File not found";
+        box.text = withArgument(translate("Batch",
+                                          "\"%1\" does not exist or cannot be opened.\rPlease "
+                                          "select a different file."),
+                                name);
+        box.title = translate("Batch", "File not found");
         box.icon = MsgIcon::Warning;
         questions_.messageBox(box);
         focus(CompanionControl::RowText, i);

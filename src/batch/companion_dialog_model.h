@@ -12,6 +12,7 @@
 #include "batch/batch_questions.h"
 #include "batch/help_contexts.h"
 #include "model/host.h"
+#include "model/translate.h"
 
 namespace korvane {
 
@@ -35,8 +36,10 @@ enum class CompanionControl { Dialog, RowCheck, RowText, RowBrowse, DontAsk, OK,
 
 class CompanionDialogModel {
   public:
-    static constexpr const char* kPlaceholder = "No matching file found";
-    static constexpr const char* kDontAskCaption = "&Don't show this dialog again.";
+    static constexpr const char* kPlaceholder =
+        KORVANE_TRANSLATE_NOOP("Batch", "No matching file found");
+    static constexpr const char* kDontAskCaption =
+        KORVANE_TRANSLATE_NOOP("Batch", "&Don't show this dialog again.");
 
     CompanionDialogModel(CompanionDialogKind kind, Options& options, BatchQuestions& questions);
 

@@ -13,6 +13,7 @@
 #include "formats/format_table.h"
 #include "model/draft.h"
 #include "model/error_codes.h"
+#include "model/translate.h"
 #include "platform/dir_search.h"
 #include "platform/file_error.h"
 #include "platform/folder_listing.h"
@@ -24,7 +25,8 @@ namespace korvane {
 
 namespace {
 
-constexpr const char* kPWVOutputRefused = "PWV output not supported";
+constexpr const char* kPWVOutputRefused =
+    KORVANE_TRANSLATE_NOOP("Batch", "PWV output not supported");
 
 // Lets the host ask through the batch's questions while the batch runs.
 class QuestionsScope {
@@ -157,9 +159,10 @@ void takeCompanionEntry(Conversion& c, const std::string& companion) {
     if (c.host.options.PromptForPat5Files) {
         MessageBox box;
         box.text = toUpperAscii(GetFileName(c.list.at(position).fullPath)) +
-                   " will be converted now, but it is also in your \"Files to Convert\" list.\r"
-                   "If you leave the file in the list it will be converted again.\r"
-                   "Do you want to remove it from the list?";
+                   translate("Batch",
+                             " will be converted now, but it is also in your \"Files to Convert\" "
+                             "list.\rIf you leave the file in the list it will be converted "
+                             "again.\rDo you want to remove it from the list?");
         box.title = kApplicationTitle;
         box.icon = MsgIcon::Question;
         box.buttons = MsgButtons::YesNo;
@@ -269,7 +272,7 @@ bool writeOutput(Conversion& c, WV_File& draft, const std::string& format, const
     }
     if (*code == kFormatPWV) {
         output = stem + ".PWV";
-        draft.setError(kErrGeneral, kPWVOutputRefused);
+        draft.setError(kErrGeneral, translateMarked("Batch", kPWVOutputRefused));
         return false;
     }
     const std::vector<FormatFile>& files = OutputFiles(*code);
@@ -352,7 +355,7 @@ EntryOutcome convertEntry(Conversion& c, const JobEntry& entry) {
     const std::string ext = GetFileExt(input);
     const std::string base = GetBaseName(fileName);
 
-    c.host.StatusText = "Converting " + entry.text;
+    c.host.StatusText = translate("Status", "Converting ") + entry.text;
     c.host.ShowStatus("");
     if (folderRemoved(c, entry.destination)) return EntryOutcome::WriteFailed;
 
@@ -372,11 +375,11 @@ EntryOutcome convertEntry(Conversion& c, const JobEntry& entry) {
         }
         c.reason = draft.errorString;
         MessageBox box;
-        box.text = draft.errorString + "\rSkipping file";
+        box.text = draft.errorString + translate("Batch", "\rSkipping file");
         // A WIF file of another program: the box names the option that reads it.
         if (!c.host.wifReadCompatHint.empty() && ReadsForOtherPrograms(input, c.host.options))
             box.text += "\r" + c.host.wifReadCompatHint;
-        box.title = "Error loading " + fileName;
+        box.title = translate("Batch", "Error loading ") + fileName;
         box.icon = MsgIcon::Critical;
         box.helpContext = help::kConversionFailed;
         c.questions.messageBox(box);
@@ -397,7 +400,7 @@ EntryOutcome convertEntry(Conversion& c, const JobEntry& entry) {
     c.reason = draft.errorString;
     MessageBox box;
     box.text = draft.errorString;
-    box.title = "Error writing " + GetFileName(output);
+    box.title = translate("Batch", "Error writing ") + GetFileName(output);
     box.icon = MsgIcon::Warning;
     box.helpContext = help::kConversionFailed;
     c.questions.messageBox(box);

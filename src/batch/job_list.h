@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "model/translate.h"
+
 namespace korvane {
 
 // The four columns of the list, left to right.
@@ -18,8 +20,10 @@ enum JobColumn : int {
 };
 inline constexpr int kJobColumnCount = 4;
 inline constexpr const char* kJobColumnKeys[kJobColumnCount] = {"FILE", "FRMT", "DEST", "FULL"};
-inline constexpr const char* kJobColumnHeaders[kJobColumnCount] = {"File", "Output Format",
-                                                                   "Destination", "Full Path"};
+inline constexpr const char* kJobColumnHeaders[kJobColumnCount] = {
+    KORVANE_TRANSLATE_NOOP("JobList", "File"), KORVANE_TRANSLATE_NOOP("JobList", "Output Format"),
+    KORVANE_TRANSLATE_NOOP("JobList", "Destination"),
+    KORVANE_TRANSLATE_NOOP("JobList", "Full Path")};
 
 // One input file of the list.
 struct JobEntry {

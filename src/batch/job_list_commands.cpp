@@ -2,6 +2,7 @@
 
 #include "batch/help_contexts.h"
 #include "formats/format_table.h"
+#include "model/translate.h"
 #include "platform/dir_search.h"
 #include "platform/path_helpers.h"
 
@@ -40,7 +41,7 @@ bool AddFile(JobList& list, const std::string& path, const Options& options, Que
     if (!format) {
         MessageBox box;
         box.text = UnsupportedFormatText(full);
-        box.title = "Unrecognized File Format";
+        box.title = translate("Batch", "Unrecognized File Format");
         box.icon = MsgIcon::Warning;
         box.helpContext = help::kUnsupportedFormat;
         questions.messageBox(box);
@@ -59,8 +60,8 @@ bool AddFile(JobList& list, const std::string& path, const Options& options, Que
 
 void AddFiles(JobList& list, const Options& options, BatchQuestions& questions) {
     FileDialogRequest request;
-    request.title = "Add File";
-    request.filter = kAddFileFilter;
+    request.title = translate("Batch", "Add File");
+    request.filter = translateMarked("Batch", kAddFileFilter);
     request.defaultExt = kAddFileDefaultExt;
     request.multiSelect = true;
     const FileDialogAnswer answer = questions.chooseFiles(request);
@@ -68,11 +69,15 @@ void AddFiles(JobList& list, const Options& options, BatchQuestions& questions) 
         case FileDialogAnswer::Outcome::Canceled:
             return;
         case FileDialogAnswer::Outcome::NamesTooLong:
-            warn(questions, "Error: You have selected too many files. \rPlease select fewer files.",
+            warn(questions,
+                 translate("Batch",
+                           "Error: You have selected too many files. \rPlease select fewer files."),
                  help::kTooManyFiles);
             return;
         case FileDialogAnswer::Outcome::Failed:
-            warn(questions, "Error: An unknown error occurred while trying to add the files.",
+            warn(questions,
+                 translate("Batch",
+                           "Error: An unknown error occurred while trying to add the files."),
                  help::kUnknownDialogError);
             return;
         case FileDialogAnswer::Outcome::Chosen:
@@ -85,8 +90,11 @@ void AddFiles(JobList& list, const Options& options, BatchQuestions& questions) 
 
 void RemoveSelected(JobList& list, Questions& questions) {
     if (list.selectedCount() > 1 &&
-        !askYesNo(questions,
-                  "This will remove all selected files from the conversion list.\rAre you sure?"))
+        !askYesNo(
+            questions,
+            translate(
+                "Batch",
+                "This will remove all selected files from the conversion list.\rAre you sure?")))
         return;
     for (int i = list.count(); i >= 1; --i)
         if (list.at(i).selected) list.at(i).tag = kDeleteTag;
@@ -95,7 +103,9 @@ void RemoveSelected(JobList& list, Questions& questions) {
 }
 
 void RemoveAll(JobList& list, Questions& questions) {
-    if (askYesNo(questions, "This will remove all files from the conversion list.\rAre you sure?"))
+    if (askYesNo(questions,
+                 translate("Batch",
+                           "This will remove all files from the conversion list.\rAre you sure?")))
         list.clear();
 }
 

@@ -1,6 +1,7 @@
 #include "batch/output_filename_model.h"
 
 #include "batch/help_contexts.h"
+#include "model/translate.h"
 #include "platform/dir_search.h"
 #include "platform/path_helpers.h"
 
@@ -54,7 +55,7 @@ bool OutputFilenameModel::ok() {
         return true;
     }
     MessageBox box;
-    box.text = "You must enter a filename.";
+    box.text = translate("Batch", "You must enter a filename.");
     box.title = kApplicationTitle;
     box.icon = MsgIcon::Warning;
     questions_.messageBox(box);

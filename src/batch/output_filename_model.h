@@ -10,15 +10,17 @@
 #include "batch/batch_questions.h"
 #include "batch/help_contexts.h"
 #include "model/host.h"
+#include "model/translate.h"
 
 namespace korvane {
 
 class OutputFilenameModel {
   public:
-    static constexpr const char* kCaption = "Output Filename";
-    static constexpr const char* kInstructions =
+    static constexpr const char* kCaption = KORVANE_TRANSLATE_NOOP("Batch", "Output Filename");
+    static constexpr const char* kInstructions = KORVANE_TRANSLATE_NOOP(
+        "Batch",
         "Enter the name for the output file.  Do not enter a file extension, Korvane will "
-        "automatically add the correct file extenstion for the selected output format. ";
+        "automatically add the correct file extenstion for the selected output format. ");
     static constexpr int kHelpContext = help::kOutputFilename;
 
     // proposedPath: output directory + base name + "." + output extension.

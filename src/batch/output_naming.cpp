@@ -10,6 +10,7 @@
 
 #include "batch/help_contexts.h"
 #include "batch/output_filename_model.h"
+#include "model/translate.h"
 #include "platform/dir_search.h"
 #include "platform/file_error.h"
 #include "platform/output_target.h"
@@ -76,7 +77,8 @@ bool CheckOutputFile(std::string& path, const Options& options, BatchQuestions& 
     std::string name = GetFileName(path);
 
     if (!directoryExists(dir)) {
-        showStop(questions, "Output directory does not exist, skipping file", kApplicationTitle);
+        showStop(questions, translate("Batch", "Output directory does not exist, skipping file"),
+                 kApplicationTitle);
         return false;
     }
 
@@ -95,7 +97,8 @@ bool CheckOutputFile(std::string& path, const Options& options, BatchQuestions& 
         if (!options.PromptForOverwrite || !existing) break;
 
         MessageBox box;
-        box.text = dir + *existing + "\rThis file already exists.\rReplace Existing file?";
+        box.text = dir + *existing +
+                   translate("Batch", "\rThis file already exists.\rReplace Existing file?");
         box.title = kApplicationTitle;
         box.icon = MsgIcon::Warning;
         box.buttons = MsgButtons::YesNoCancel;
@@ -113,10 +116,12 @@ bool CheckOutputFile(std::string& path, const Options& options, BatchQuestions& 
         // not written. A file that vanished meanwhile is simply written anew.
         const int blocker = replaceBlocker(dir + name);
         if (blocker != 0 && blocker != ENOENT) {
-            const std::string text = fileErrorText(fileErrorFromErrno(blocker));
+            const char* text = fileErrorText(fileErrorFromErrno(blocker));
             showStop(questions,
-                     text.empty() ? "Error: Unknown error deleting file" : "Error: " + text,
-                     "Error deleting file");
+                     *text == '\0'
+                         ? translate("Batch", "Error: Unknown error deleting file")
+                         : translate("Batch", "Error: ") + translateMarked("FileError", text),
+                     translate("Batch", "Error deleting file"));
             return false;
         }
     }

@@ -5,6 +5,7 @@
 #include "batch/output_filename_model.h"
 #include "cli/cli_message.h"
 #include "cli/terminal_text.h"
+#include "model/translate.h"
 
 namespace korvane {
 
@@ -18,11 +19,16 @@ bool startsWith(const std::string& text, const std::string& prefix) {
     return text.rfind(prefix, 0) == 0;
 }
 
+// The batch's texts as it gives them: in the user's language.
+std::string batchText(const char* source) {
+    return translateMarked("Batch", source);
+}
+
 // Messages after which a file, or one output file, was not converted.
 bool meansFailure(const MessageBox& box) {
     return box.helpContext == help::kConversionFailed ||
-           box.helpContext == help::kUnsupportedFormat || box.title == kDeletingTitle ||
-           box.text == kMissingDirectory;
+           box.helpContext == help::kUnsupportedFormat || box.title == batchText(kDeletingTitle) ||
+           box.text == batchText(kMissingDirectory);
 }
 
 }  // namespace
@@ -59,12 +65,12 @@ MsgResult CliBatchQuestions::messageBox(const MessageBox& box) {
     const bool failure = meansFailure(box);
     if (failure) failed_ = true;
     std::string text = box.text;
-    if (startsWith(box.title, kWritingTitle))
-        text = "writing " + box.title.substr(std::string(kWritingTitle).size()) +
-               " failed: " + box.text;
-    else if (box.title == kDeletingTitle && !replacing_.empty())
+    const std::string writingTitle = batchText(kWritingTitle);
+    if (startsWith(box.title, writingTitle))
+        text = "writing " + box.title.substr(writingTitle.size()) + " failed: " + box.text;
+    else if (box.title == batchText(kDeletingTitle) && !replacing_.empty())
         text = "replacing " + replacing_ + " failed: " + box.text;
-    else if (box.text == kMissingDirectory && !destination_.empty())
+    else if (box.text == batchText(kMissingDirectory) && !destination_.empty())
         text = destination_ + ": " + box.text;
     if (failure)
         print(text);

@@ -1,8 +1,5 @@
 #include "cli/info_command.h"
 
-#include <algorithm>
-#include <bit>
-#include <bitset>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -11,6 +8,7 @@
 #include "cli/command_draft.h"
 #include "cli/terminal_text.h"
 #include "formats/draft_io.h"
+#include "model/draft_summary.h"
 #include "model/error_codes.h"
 #include "platform/path_helpers.h"
 
@@ -20,49 +18,6 @@ namespace {
 
 const char* yesNo(bool b) {
     return b ? "yes" : "no";
-}
-
-// Shafts that ends are threaded on, picks lift or treadles are tied to.
-int shaftsUsed(const WV_File& d) {
-    uint32_t used = 0;
-    if (d.warp)
-        for (const WarpData& e : *d.warp)
-            if (e.harness >= 1 && e.harness <= 32) used |= 1u << (e.harness - 1);
-    if (d.weft)
-        for (const WeftData& p : *d.weft) used |= static_cast<uint32_t>(p.harness);
-    if (d.hasTieUp && d.tieUp)
-        for (const TieUpData& t : *d.tieUp) used |= static_cast<uint32_t>(t.treadle);
-    return std::popcount(used);
-}
-
-// Treadles that some pick is woven with: the first treadle tied to its lift.
-int treadlesUsed(const WV_File& d) {
-    if (!d.hasTieUp || !d.tieUp || !d.weft) return 0;
-    const int count = std::min<int>(d.numTieUp, TieUpCol::kTreadles);
-    // The tie-up's lifts in order, each with the first treadle tied to it.
-    std::vector<std::pair<int32_t, int>> treadleOf;
-    for (int t = 1; t <= count; ++t) treadleOf.emplace_back(d.tieUp->Item(t).treadle, t);
-    std::stable_sort(treadleOf.begin(), treadleOf.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::bitset<TieUpCol::kTreadles + 1> used;
-    for (const WeftData& p : *d.weft) {
-        if (p.harness == 0) continue;
-        const auto at = std::lower_bound(
-            treadleOf.begin(), treadleOf.end(), p.harness,
-            [](const std::pair<int32_t, int>& entry, int32_t lift) { return entry.first < lift; });
-        if (at != treadleOf.end() && at->first == p.harness)
-            used.set(static_cast<size_t>(at->second));
-    }
-    return static_cast<int>(used.count());
-}
-
-int colorsUsed(const WV_File& d) {
-    std::bitset<256> used;
-    if (d.warp)
-        for (const WarpData& e : *d.warp) used.set(e.color);
-    if (d.weft)
-        for (const WeftData& p : *d.weft) used.set(p.color);
-    return static_cast<int>(used.count());
 }
 
 int lineCount(const std::string& text) {
@@ -76,15 +31,16 @@ int lineCount(const std::string& text) {
 }  // namespace
 
 std::string DraftSummary(const WV_File& d) {
+    const DraftCounts c = CountDraft(d);
     std::ostringstream s;
-    s << "Ends:          " << d.numWarp << "\n";
-    s << "Picks:         " << d.numWeft << "\n";
-    s << "Shafts used:   " << shaftsUsed(d) << " of " << int(d.numHarness) << "\n";
-    if (d.hasTieUp)
-        s << "Treadles used: " << treadlesUsed(d) << " of " << int(d.numTieUp) << "\n";
+    s << "Ends:          " << c.ends << "\n";
+    s << "Picks:         " << c.picks << "\n";
+    s << "Shafts used:   " << c.shaftsUsed << " of " << c.shafts << "\n";
+    if (!c.liftPlan)
+        s << "Treadles used: " << c.treadlesUsed << " of " << c.treadles << "\n";
     else
         s << "Treadles used: none (lift plan)\n";
-    s << "Colours used:  " << colorsUsed(d) << "\n";
+    s << "Colours used:  " << c.coloursUsed << "\n";
     s << "Tie-up:        " << yesNo(d.hasTieUp) << "\n";
     s << "Palette:       " << yesNo(d.hasColorPalette) << "\n";
     if (d.hasDescription)

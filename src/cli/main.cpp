@@ -1,13 +1,18 @@
 // korvane-convert: reads weaving drafts and writes them in another format,
 // prints a draft as JSON or a summary of it.
 
+#include <unistd.h>
+
+#include <climits>
 #include <iostream>
+#include <string>
 
 #include "cli/cli_message.h"
 #include "cli/cli_options.h"
 #include "cli/convert_command.h"
 #include "cli/heap_setup.h"
 #include "cli/info_command.h"
+#include "cli/message_catalogue.h"
 #include "cli/preview_command.h"
 #include "cli/standard_output.h"
 
@@ -17,6 +22,12 @@ int run(int argc, char** argv) {
     using namespace korvane;
     PrepareHeap();
     std::ios::sync_with_stdio(false);
+    // English unless the locale asks for another language (scripts that
+    // read the output set LC_ALL=C).
+    char self[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    InstallMessageCatalogue(length > 0 ? std::string(self, static_cast<std::size_t>(length))
+                                       : std::string(argc > 0 ? argv[0] : ""));
     CliRequest request;
     if (const auto status = ParseCommandLine(argc, argv, request, std::cout, std::cerr))
         return *status;

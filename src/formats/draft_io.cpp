@@ -3,6 +3,7 @@
 #include "formats/companion_files.h"
 #include "formats/format_table.h"
 #include "model/error_codes.h"
+#include "model/translate.h"
 #include "platform/dir_search.h"
 #include "platform/path_helpers.h"
 
@@ -53,7 +54,7 @@ bool ReadsForOtherPrograms(const std::string& path, const Options& options) {
 bool WriteDraftFile(WV_File& draft, const std::string& ext, const std::string& path) {
     const FormatFile* file = FindOutputFile(ext);
     if (!file) {
-        draft.setError(kErrGeneral, kTextUnknownWrite);
+        draft.setError(kErrGeneral, translateMarked("Format", kTextUnknownWrite));
         return false;
     }
     return (draft.*(file->write))(path);

@@ -1,6 +1,7 @@
 #include "formats/format_guard.h"
 
 #include "model/error_codes.h"
+#include "model/translate.h"
 #include "platform/dir_search.h"
 #include "platform/file_error.h"
 #include "platform/path_helpers.h"
@@ -11,20 +12,23 @@ void recordFailure(WV_File& draft, Direction direction) {
     try {
         throw;
     } catch (const FileError& e) {
-        draft.setError(e.number(), fileErrorText(e.number()));
+        draft.setError(e.number(), translateMarked("FileError", fileErrorText(e.number())));
     } catch (const CanceledFailure&) {
-        draft.setError(kErrCanceled, kTextCanceled);
+        draft.setError(kErrCanceled, translateMarked("Format", kTextCanceled));
     } catch (const FormatFailure& e) {
-        draft.setError(kErrGeneral, e.what());
+        // Texts marked for the catalogues are translated; a text made up
+        // of a place in the file and a value stays as it is.
+        draft.setError(kErrGeneral, translateMarked("Format", e.what()));
     } catch (...) {
-        draft.setError(kErrGeneral,
-                       direction == Direction::Reading ? kTextUnknownRead : kTextUnknownWrite);
+        draft.setError(kErrGeneral, translateMarked("Format", direction == Direction::Reading
+                                                                  ? kTextUnknownRead
+                                                                  : kTextUnknownWrite));
     }
     draft.host().ShowStatus("");
 }
 
 std::string couldNotOpenMessage(const std::string& path) {
-    return toUpperAscii(GetFileName(path)) + kTextCouldNotOpen;
+    return toUpperAscii(GetFileName(path)) + translateMarked("Format", kTextCouldNotOpen);
 }
 
 }  // namespace korvane

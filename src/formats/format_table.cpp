@@ -8,6 +8,7 @@
 #include "formats/wif/wif_reader.h"
 #include "formats/wpo/wpo_reader.h"
 #include "model/draft.h"
+#include "model/translate.h"
 #include "platform/dir_search.h"
 #include "platform/path_helpers.h"
 
@@ -63,12 +64,13 @@ const std::vector<FormatFile> kOutputFiles[] = {
 const std::vector<FormatFile> kNoOutputFiles;
 }  // namespace
 
-const char* const kAddFileFilter =
+const char* const kAddFileFilter = KORVANE_TRANSLATE_NOOP(
+    "Batch",
     "All Weaving Files|*.DES;*.PWA;*.PWE;*.PWV;*.WIF;*.WV;*.DTX;*.WPO;*.PLM;*.TWA|Fiberworks "
     "3.x Files (*.DES)|*.DES|Patternland 5.x Files (*.PWV;*.PWA;*.PWE)|*.PWV;*.PWA;*.PWE|"
     "Korvane 1.0 Files (*.WV)|*.WV|WIF 1.1 Files (*.WIF)|*.WIF|Fiberworks PCW 4.x Files "
     "(*.DTX)|*.DTX|WeavePoint Files (*.WPO)|*.WPO|PixeLoom Files (*.PLM)|*.PLM|TempoWeave "
-    "Archives (*.TWA)|*.TWA|All Files (*.*)|*.*";
+    "Archives (*.TWA)|*.TWA|All Files (*.*)|*.*");
 const char* const kAddFileDefaultExt = "WV";
 
 std::string FormatName(int16_t code) {
@@ -129,7 +131,8 @@ std::optional<InputKind> InputKindOfExtension(const std::string& ext) {
 }
 
 std::string UnsupportedFormatText(const std::string& path) {
-    return toUpperAscii(GetFileName(path)) + " is not a supported file format.";
+    return toUpperAscii(GetFileName(path)) +
+           translate("Format", " is not a supported file format.");
 }
 
 std::string ImageKeyOfExtension(const std::string& ext) {

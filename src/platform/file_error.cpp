@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "model/translate.h"
 #include "platform/path_text.h"
 
 namespace korvane {
@@ -11,21 +12,21 @@ namespace korvane {
 const char* fileErrorText(int32_t number) {
     switch (number) {
         case kFileNotFound:
-            return "File not found";
+            return KORVANE_TRANSLATE_NOOP("FileError", "File not found");
         case kDeviceIoError:
-            return "Device I/O error";
+            return KORVANE_TRANSLATE_NOOP("FileError", "Device I/O error");
         case kDiskFull:
-            return "Disk full";
+            return KORVANE_TRANSLATE_NOOP("FileError", "Disk full");
         case kDeviceUnavailable:
-            return "Device unavailable";
+            return KORVANE_TRANSLATE_NOOP("FileError", "Device unavailable");
         case kPermissionDenied:
-            return "Permission denied";
+            return KORVANE_TRANSLATE_NOOP("FileError", "Permission denied");
         case kDiskNotReady:
-            return "Disk not ready";
+            return KORVANE_TRANSLATE_NOOP("FileError", "Disk not ready");
         case kPathFileAccessError:
-            return "Path/File access error";
+            return KORVANE_TRANSLATE_NOOP("FileError", "Path/File access error");
         case kPathNotFound:
-            return "Path not found";
+            return KORVANE_TRANSLATE_NOOP("FileError", "Path not found");
         default:
             return "";
     }

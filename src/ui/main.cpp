@@ -16,6 +16,7 @@
 
 #include "ui/main_window/main_window.h"
 #include "ui/single_instance.h"
+#include "ui/translations.h"
 
 namespace {
 
@@ -92,6 +93,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     setNames();
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
+    korvane::ui::InstallTranslations(korvane::ui::UserLocale());
     const QStringList files = filesOfCommandLine(app);
 
     korvane::ui::SingleInstance instance(korvane::ui::SingleInstance::DefaultSocketPath());

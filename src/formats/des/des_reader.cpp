@@ -12,6 +12,7 @@
 #include "formats/format_guard.h"
 #include "model/draft.h"
 #include "model/error_codes.h"
+#include "model/translate.h"
 #include "platform/input_file.h"
 #include "platform/path_helpers.h"
 
@@ -21,9 +22,9 @@ namespace {
 
 using namespace des;
 
-constexpr const char* kNotValid = "Not a valid DES file";
-constexpr const char* kSeveralDrafts =
-    " contains more than one weaving.  Please select the draft you want to convert.";
+constexpr const char* kNotValid = KORVANE_TRANSLATE_NOOP("Format", "Not a valid DES file");
+constexpr const char* kSeveralDrafts = KORVANE_TRANSLATE_NOOP(
+    "Format", " contains more than one weaving.  Please select the draft you want to convert.");
 constexpr int kMaxLiftBytes = 4;
 
 struct DirectoryEntry {
@@ -172,7 +173,7 @@ bool WV_File::loadPCW3(const std::string& strFName) {
     return guardFormat(*this, Direction::Reading, [&] {
         const std::string name = GetFileName(strFName);
         InputFile in(strFName);
-        host().ShowStatus("Reading Weaving information (" + name + ")");
+        host().ShowStatus(translate("Status", "Reading Weaving information") + " (" + name + ")");
 
         const int16_t count = in.readI16();
         const int32_t storedLength = in.readI32();
@@ -187,7 +188,8 @@ bool WV_File::loadPCW3(const std::string& strFName) {
         if (count > 1) {
             std::vector<std::string> descriptions;
             for (const DirectoryEntry& e : entries) descriptions.push_back(e.description);
-            const auto answer = host().questions().chooseDraft(name + kSeveralDrafts, descriptions);
+            const auto answer = host().questions().chooseDraft(
+                name + translateMarked("Format", kSeveralDrafts), descriptions);
             if (!answer) throw CanceledFailure();
             chosen = static_cast<size_t>(*answer - 1);
         }
@@ -220,7 +222,7 @@ bool WV_File::loadPCW3(const std::string& strFName) {
         // Threading: one shaft number per end.
         if (flags & kFlagThreading) {
             sections.claim(sectionCount(ends));
-            host().ShowStatus("Reading Warp (" + name + ")");
+            host().ShowStatus(translate("Status", "Reading Warp") + " (" + name + ")");
             numWarp = ends;
             warp.emplace();
             warp->reserve(static_cast<size_t>(ends));
@@ -229,7 +231,7 @@ bool WV_File::loadPCW3(const std::string& strFName) {
         if (flags & kFlagWarpColors) {
             if (flags & kFlagThreading) {
                 sections.claim(halfRoundedUp(sectionCount(ends)));
-                host().ShowStatus("Reading Warp (" + name + ")");
+                host().ShowStatus(translate("Status", "Reading Warp") + " (" + name + ")");
                 readColors(in, *warp, ends);
             } else {
                 sections.skip(halfRoundedUp(sectionCount(ends)));
@@ -239,7 +241,7 @@ bool WV_File::loadPCW3(const std::string& strFName) {
         // Treadling: one pick record per pick.
         if (flags & kFlagTreadling) {
             sections.claim(sectionCount(picks) * forms.pickBytes);
-            host().ShowStatus("Reading Weft (" + name + ")");
+            host().ShowStatus(translate("Status", "Reading Weft") + " (" + name + ")");
             numWeft = picks;
             weft.emplace();
             weft->reserve(static_cast<size_t>(picks));
@@ -248,7 +250,7 @@ bool WV_File::loadPCW3(const std::string& strFName) {
         if (flags & kFlagWeftColors) {
             if (flags & kFlagTreadling) {
                 sections.claim(halfRoundedUp(sectionCount(picks)));
-                host().ShowStatus("Reading Weft (" + name + ")");
+                host().ShowStatus(translate("Status", "Reading Weft") + " (" + name + ")");
                 readColors(in, *weft, picks);
             } else {
                 sections.skip(halfRoundedUp(sectionCount(picks)));
@@ -260,7 +262,7 @@ bool WV_File::loadPCW3(const std::string& strFName) {
         // its picks already hold lift masks, so it gets no tie-up.
         if ((flags & kFlagTieUp) && !forms.liftPlan()) {
             sections.claim(entry.treadles * forms.treadleBytes);
-            host().ShowStatus("Reading Tie Up (" + name + ")");
+            host().ShowStatus(translate("Status", "Reading Tie Up") + " (" + name + ")");
             tieUp.emplace();
             hasTieUp = true;
             numTieUp = entry.treadles;
@@ -277,7 +279,7 @@ bool WV_File::loadPCW3(const std::string& strFName) {
 
         // Palette: a size byte, then 16 unused bytes or 16 colour triples.
         if (flags & kFlagPalette) {
-            host().ShowStatus("Reading Color Palette (" + name + ")");
+            host().ShowStatus(translate("Status", "Reading Color Palette") + " (" + name + ")");
             sections.claim(1);
             const uint8_t size = in.readByte();
             if (size == kPaletteSizeNone) {

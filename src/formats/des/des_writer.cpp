@@ -12,6 +12,7 @@
 #include "formats/des/des_layout.h"
 #include "formats/format_guard.h"
 #include "model/draft.h"
+#include "model/translate.h"
 #include "platform/output_file.h"
 #include "platform/path_helpers.h"
 
@@ -113,12 +114,12 @@ bool WV_File::savePCW3(const std::string& strFName) {
         out.writeByte(flags);
 
         if (ends != 0) {
-            host().ShowStatus("Writing Warp (" + name + ")");
+            host().ShowStatus(translate("Status", "Writing Warp") + " (" + name + ")");
             for (int32_t i = 1; i <= ends; ++i) out.writeByte(warp.value().Item(i).harness);
             writeColors(out, warp.value(), ends, kDefaultEndColor);
         }
         if (picks != 0) {
-            host().ShowStatus("Writing Weft (" + name + ")");
+            host().ShowStatus(translate("Status", "Writing Weft") + " (" + name + ")");
             const int liftBytes = (harnesses + 7) / 8;
             for (int32_t i = 1; i <= picks; ++i) {
                 const int32_t lift = weft.value().Item(i).harness;
@@ -154,7 +155,7 @@ bool WV_File::savePCW3(const std::string& strFName) {
                     colors.Item(kPaletteEntries) = kWhite;
                 }
             }
-            host().ShowStatus("Writing Color Palette (" + name + ")");
+            host().ShowStatus(translate("Status", "Writing Color Palette") + " (" + name + ")");
             out.writeByte(kPaletteSizeColors);
             for (int c = 1; c <= kPaletteEntries; ++c) {
                 const DesColor des = RgbToDesColor(colors.Item(c));

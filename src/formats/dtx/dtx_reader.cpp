@@ -17,6 +17,7 @@
 #include "formats/read_limits.h"
 #include "model/cp1252.h"
 #include "model/error_codes.h"
+#include "model/translate.h"
 #include "platform/dir_search.h"
 #include "platform/input_file.h"
 #include "platform/path_helpers.h"
@@ -70,7 +71,7 @@ bool loadDTX(WV_File& d, const std::string& strFName) {
         const std::string name = GetFileName(strFName);
         const std::string label = toUpperAscii(name);
         const Failer fail{label};
-        d.host().ShowStatus("Reading Weaving Information (" + name + ")");
+        d.host().ShowStatus(translate("Status", "Reading Weaving Information") + " (" + name + ")");
         InputFile file(strFName);
         CheckDraftFileSize(file.length(), kMaxDtxBytes, label);
         const Document doc = ParseDocument(file.readAll());
@@ -80,12 +81,12 @@ bool loadDTX(WV_File& d, const std::string& strFName) {
             d.losses.push_back("[" + dup + "] appears more than once: only the first is read");
 
         // Threading, tie-up, treadling or lift plan.
-        d.host().ShowStatus("Reading Warp (" + name + ")");
+        d.host().ShowStatus(translate("Status", "Reading Warp") + " (" + name + ")");
         const Threading threading = ReadThreading(doc.find("Threading"), fail);
-        d.host().ShowStatus("Reading Tie Up (" + name + ")");
+        d.host().ShowStatus(translate("Status", "Reading Tie Up") + " (" + name + ")");
         const TieUp tieUp = ReadTieUp(doc.find("Tieup"));
         const int64_t treadles = std::max(infoCount(doc, "treadles"), tieUp.width);
-        d.host().ShowStatus("Reading Weft (" + name + ")");
+        d.host().ShowStatus(translate("Status", "Reading Weft") + " (" + name + ")");
         const Picks treadled = ReadTreadling(doc.find("Treadling"), tieUp, treadles, fail);
         const Picks lifted = ReadLiftPlan(doc.find("Liftplan"));
         // A tie-up with no tied cell, or a treadling that presses no treadle,
@@ -146,7 +147,7 @@ bool loadDTX(WV_File& d, const std::string& strFName) {
         if (sinking) NoteSinkingShed(d);
         KeepTieUpOnlyIfItWeavesEveryPick(d);
 
-        d.host().ShowStatus("Reading Color Palette (" + name + ")");
+        d.host().ShowStatus(translate("Status", "Reading Color Palette") + " (" + name + ")");
         ReadColors(doc, d, fail);
         if (doc.find("Warp Spacing") || doc.find("Weft Spacing"))
             d.losses.push_back("thread spacing: not kept");

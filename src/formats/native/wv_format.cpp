@@ -17,6 +17,7 @@
 #include "formats/format_guard.h"
 #include "model/draft.h"
 #include "model/error_codes.h"
+#include "model/translate.h"
 #include "platform/input_file.h"
 #include "platform/output_file.h"
 #include "platform/path_helpers.h"
@@ -30,7 +31,7 @@ constexpr uint8_t kFlagPalette = 0x01;
 constexpr uint8_t kFlagDescription = 0x02;
 constexpr uint8_t kFlagNotes = 0x04;
 constexpr uint8_t kFlagTieUp = 0x08;
-constexpr const char* kNotValid = "Not a valid WV file";
+constexpr const char* kNotValid = KORVANE_TRANSLATE_NOOP("Format", "Not a valid WV file");
 // The description and notes are stored whole, up to a bound far beyond any
 // real draft, so that a hostile file cannot make us hold gigabytes.
 constexpr size_t kMaxText = 1 << 20;
@@ -55,21 +56,21 @@ bool WV_File::saveWV1(const std::string& strFName) {
         out.writeByte(flags);
 
         if (numWarp > 0) {
-            host().ShowStatus("Writing Warp (" + name + ")");
+            host().ShowStatus(translate("Status", "Writing Warp") + " (" + name + ")");
             for (const WarpData& end : warp.value()) {
                 out.writeByte(end.harness);
                 out.writeByte(end.color);
             }
         }
         if (numWeft > 0) {
-            host().ShowStatus("Writing Weft (" + name + ")");
+            host().ShowStatus(translate("Status", "Writing Weft") + " (" + name + ")");
             for (const WeftData& pick : weft.value()) {
                 out.writeI32(pick.harness);
                 out.writeByte(pick.color);
             }
         }
         if (hasColorPalette) {
-            host().ShowStatus("Writing Color Palette (" + name + ")");
+            host().ShowStatus(translate("Status", "Writing Color Palette") + " (" + name + ")");
             for (const ColorData& c : palette.value()) {
                 out.writeByte(c.red);
                 out.writeByte(c.green);
@@ -77,16 +78,18 @@ bool WV_File::saveWV1(const std::string& strFName) {
             }
         }
         if (hasTieUp) {
-            host().ShowStatus("Writing Tie Up (" + name + ")");
+            host().ShowStatus(translate("Status", "Writing Tie Up") + " (" + name + ")");
             for (const TieUpData& t : tieUp.value()) out.writeI32(t.treadle);
         }
         if (hasDescription) {
-            host().ShowStatus("Writing Weaving description (" + name + ")");
+            host().ShowStatus(translate("Status", "Writing Weaving description") + " (" + name +
+                              ")");
             out.write(textBeforeNul(description));  // a NUL inside would end it early
             out.writeByte(0);
         }
         if (hasNotes) {
-            host().ShowStatus("Writing Weaving description (" + name + ")");
+            host().ShowStatus(translate("Status", "Writing Weaving description") + " (" + name +
+                              ")");
             out.write(textBeforeNul(notes));
             out.writeByte(0);
         }
@@ -117,7 +120,7 @@ bool WV_File::loadWV1(const std::string& strFName) {
 
         warp.reset();
         if (numWarp > 0) {
-            host().ShowStatus("Reading Warp (" + name + ")");
+            host().ShowStatus(translate("Status", "Reading Warp") + " (" + name + ")");
             warp.emplace();
             warp->reserve(static_cast<size_t>(numWarp));
             for (int32_t i = 0; i < numWarp; ++i) {
@@ -127,7 +130,7 @@ bool WV_File::loadWV1(const std::string& strFName) {
         }
         weft.reset();
         if (numWeft > 0) {
-            host().ShowStatus("Reading Weft (" + name + ")");
+            host().ShowStatus(translate("Status", "Reading Weft") + " (" + name + ")");
             weft.emplace();
             weft->reserve(static_cast<size_t>(numWeft));
             for (int32_t i = 0; i < numWeft; ++i) {
@@ -137,7 +140,7 @@ bool WV_File::loadWV1(const std::string& strFName) {
         }
         palette.reset();
         if (hasColorPalette) {
-            host().ShowStatus("Reading Color Palette (" + name + ")");
+            host().ShowStatus(translate("Status", "Reading Color Palette") + " (" + name + ")");
             palette.emplace();
             for (ColorData& c : *palette) {
                 c.red = in.readByte();
@@ -147,16 +150,16 @@ bool WV_File::loadWV1(const std::string& strFName) {
         }
         tieUp.reset();
         if (hasTieUp) {
-            host().ShowStatus("Reading Tie Up (" + name + ")");
+            host().ShowStatus(translate("Status", "Reading Tie Up") + " (" + name + ")");
             tieUp.emplace();
             for (TieUpData& t : *tieUp) t.treadle = in.readI32();
         }
         if (hasDescription) {
-            host().ShowStatus("Reading Description (" + name + ")");
+            host().ShowStatus(translate("Status", "Reading Description") + " (" + name + ")");
             description = in.readZeroTerminated(kMaxText);
         }
         if (hasNotes) {
-            host().ShowStatus("Reading Description (" + name + ")");
+            host().ShowStatus(translate("Status", "Reading Description") + " (" + name + ")");
             notes = in.readZeroTerminated(kMaxText);
         }
         host().ShowStatus("");

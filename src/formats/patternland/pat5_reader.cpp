@@ -29,6 +29,7 @@
 
 #include "formats/format_guard.h"
 #include "formats/patternland/pat5_coding.h"
+#include "model/translate.h"
 #include "platform/input_file.h"
 #include "platform/path_helpers.h"
 
@@ -44,7 +45,7 @@ constexpr int kHelpNoVgaPalette = 1005;
 constexpr const char* kAppTitle = "Korvane";
 
 void readWarpFile(WV_File& d, const std::string& path) {
-    d.host().ShowStatus("Reading Warp (" + GetFileName(path) + ")");
+    d.host().ShowStatus(translate("Status", "Reading Warp") + " (" + GetFileName(path) + ")");
     InputFile in(path);
     if (in.readByte() != kPat5TypePWA) throw FormatFailure("PWA File is not the correct format");
     d.numWarp = Pat5ReadCount(in);
@@ -55,7 +56,7 @@ void readWarpFile(WV_File& d, const std::string& path) {
 }
 
 void readWeftFile(WV_File& d, const std::string& path) {
-    d.host().ShowStatus("Reading Weft (" + GetFileName(path) + ")");
+    d.host().ShowStatus(translate("Status", "Reading Weft") + " (" + GetFileName(path) + ")");
     InputFile in(path);
     if (in.readByte() != kPat5TypePWE) throw FormatFailure("PWE File is not the correct format");
     const int16_t picks = Pat5ReadCount(in);
@@ -76,7 +77,7 @@ void readWeftFile(WV_File& d, const std::string& path) {
 
 void readPaletteFile(WV_File& d, const std::string& path) {
     const std::string name = GetFileName(path);
-    d.host().ShowStatus("Reading Color Palette (" + name + ")");
+    d.host().ShowStatus(translate("Status", "Reading Color Palette") + " (" + name + ")");
     InputFile in(path);
     if (in.readByte() != kPat5TypePCL) throw FormatFailure("PCL File is not the correct format");
     if (in.length() != kPCLLength) {
@@ -99,7 +100,8 @@ void readPaletteFile(WV_File& d, const std::string& path) {
 }  // namespace
 
 void PAT5ReadTitle(WV_File& draft, const std::string& strPTLName) {
-    draft.host().ShowStatus("Reading Weaving Title (" + GetFileName(strPTLName) + ")");
+    draft.host().ShowStatus(translate("Status", "Reading Weaving Title") + " (" +
+                            GetFileName(strPTLName) + ")");
     InputFile in(strPTLName);
     const uint8_t length = in.readByte();
     if (length > kPTLMaxTitle || in.length() != kPTLLength)

@@ -7,6 +7,7 @@
 
 #include "formats/format_guard.h"
 #include "formats/patternland/pat5_coding.h"
+#include "model/translate.h"
 #include "platform/path_helpers.h"
 
 namespace korvane {
@@ -74,7 +75,7 @@ bool PAT5SaveColor(WV_File& draft, OutputFile& out) {
 
 bool WV_File::savePAT5_PWA(const std::string& strFName) {
     if (numWarp == 0) return true;
-    return writePat5File(*this, strFName, "Writing Warp", PAT5SaveThreading);
+    return writePat5File(*this, strFName, translate("Status", "Writing Warp"), PAT5SaveThreading);
 }
 
 bool WV_File::savePAT5_PWE(const std::string& strFName) {
@@ -85,12 +86,13 @@ bool WV_File::savePAT5_PWE(const std::string& strFName) {
         weft->Add(0, kAddedPickColor);
         numWeft = 1;
     }
-    return writePat5File(*this, strFName, "Writing Weft", PAT5SaveTreadling);
+    return writePat5File(*this, strFName, translate("Status", "Writing Weft"), PAT5SaveTreadling);
 }
 
 bool WV_File::savePAT5_PCL(const std::string& strFName) {
     if (!hasColorPalette) return true;
-    return writePat5File(*this, strFName, "Writing Color Palette", PAT5SaveColor);
+    return writePat5File(*this, strFName, translate("Status", "Writing Color Palette"),
+                         PAT5SaveColor);
 }
 
 }  // namespace korvane

@@ -21,6 +21,7 @@
 #include "formats/format_guard.h"
 #include "formats/patternland/pat5_coding.h"
 #include "formats/patternland/pat5_reader.h"
+#include "model/translate.h"
 #include "platform/input_file.h"
 #include "platform/path_helpers.h"
 
@@ -48,7 +49,7 @@ bool WV_File::loadPWV(const std::string& strPWVName, const std::string& strPTLNa
             numWarp = ends;
 
             weft.emplace();
-            host().ShowStatus("Reading Weft (" + name + ")");
+            host().ShowStatus(translate("Status", "Reading Weft") + " (" + name + ")");
             weft->reserve(static_cast<size_t>(picks));
             for (int16_t k = 0; k < picks; ++k) weft->Add(Pat5ReadHarnessList(in, harnesses), 0);
             in.skip(picks);
@@ -60,7 +61,7 @@ bool WV_File::loadPWV(const std::string& strPWVName, const std::string& strPTLNa
             hasTieUp = true;
 
             warp.emplace();
-            host().ShowStatus("Reading Warp (" + name + ")");
+            host().ShowStatus(translate("Status", "Reading Warp") + " (" + name + ")");
             warp->reserve(static_cast<size_t>(ends));
             for (int16_t k = 0; k < ends; ++k) warp->Add(in.readByte(), 0);
 
@@ -71,7 +72,8 @@ bool WV_File::loadPWV(const std::string& strPWVName, const std::string& strPTLNa
             if (in.position() < in.length()) {
                 in.skip(kUnreadOptional);
                 if (in.position() < in.length()) {
-                    host().ShowStatus("Reading Color Palette (" + name + ")");
+                    host().ShowStatus(translate("Status", "Reading Color Palette") + " (" + name +
+                                      ")");
                     palette.emplace();
                     hasColorPalette = true;
                     Pat5ReadPaletteTriples(in, *palette);

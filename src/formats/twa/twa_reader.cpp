@@ -16,6 +16,7 @@
 #include "formats/wif/wif_reader.h"
 #include "model/cp1252.h"
 #include "model/error_codes.h"
+#include "model/translate.h"
 #include "platform/dir_search.h"
 #include "platform/ini_file.h"
 #include "platform/path_helpers.h"
@@ -68,7 +69,7 @@ bool loadTWA(WV_File& d, const std::string& strFName) {
     const std::string name = GetFileName(strFName);
     ZipEntry entry;
     const bool unpacked = guardFormat(d, Direction::Reading, [&] {
-        d.host().ShowStatus("Reading TempoWeave archive (" + name + ")");
+        d.host().ShowStatus(translate("Status", "Reading TempoWeave archive") + " (" + name + ")");
         entry = ReadZipEntry(strFName, kDraftEntry,
                              ZipEntryLimits{kMaxDraftBytes, kMaxPackRatio, kRatioCheckedAbove});
         if (entry.status != ZipEntryStatus::Ok)

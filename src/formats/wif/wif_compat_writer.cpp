@@ -26,6 +26,7 @@
 #include "formats/wif/wif_key_writer.h"
 #include "formats/wif/wif_writer.h"
 #include "model/draft.h"
+#include "model/translate.h"
 #include "platform/ini_file.h"
 #include "platform/path_helpers.h"
 
@@ -126,7 +127,7 @@ bool SaveWifCompat(WV_File& d, const std::string& strFName) {
     Host& host = d.host();
     return guardFormat(d, Direction::Writing, [&] {
         const std::string name = GetFileName(strFName);
-        host.ShowStatus("Writing Weaving Information (" + name + ")");
+        host.ShowStatus(translate("Status", "Writing Weaving Information") + " (" + name + ")");
         const ColorCol defaultPalette;
         const ColorCol& palette = d.hasColorPalette ? d.palette.value() : defaultPalette;
         const Plan plan = makePlan(d, palette);
@@ -183,17 +184,17 @@ bool SaveWifCompat(WV_File& d, const std::string& strFName) {
         }
 
         if (plan.treadled) {
-            host.ShowStatus("Writing Tie Up (" + name + ")");
+            host.ShowStatus(translate("Status", "Writing Tie Up") + " (" + name + ")");
             WifSection tieUp{"TIEUP"};
             for (int t = 1; t <= plan.treadles; ++t)
                 wif.shafts(tieUp, t, d.tieUp->Item(t).treadle, kMaxShaftBits);
         }
-        host.ShowStatus("Writing Warp (" + name + ")");
+        host.ShowStatus(translate("Status", "Writing Warp") + " (" + name + ")");
         WifSection threading{"THREADING"};
         for (int32_t j = 1; j <= d.numWarp; ++j)
             if (const uint8_t shaft = d.warp.value().Item(j).harness; shaft != 0)
                 wif.number(threading, j, shaft);
-        host.ShowStatus("Writing Weft (" + name + ")");
+        host.ShowStatus(translate("Status", "Writing Weft") + " (" + name + ")");
         if (plan.treadled) {
             WifSection treadling{"TREADLING"};
             for (size_t j = 0; j < plan.treadleOfPick.size(); ++j)

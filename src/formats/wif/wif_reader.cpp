@@ -45,6 +45,7 @@
 #include "model/conversions.h"
 #include "model/draft.h"
 #include "model/error_codes.h"
+#include "model/translate.h"
 #include "platform/dir_search.h"
 #include "platform/file_error.h"
 #include "platform/ini_file.h"
@@ -70,15 +71,16 @@ constexpr int64_t kScale16Bit = 65535;
 constexpr int kPaletteHelpContext = 1010;
 constexpr const char* kAppTitle = "Korvane";
 
-constexpr const char* kBadVersion = "Incorrect WIF Version";
-constexpr const char* kNoWeaving =
-    "Korvane cannot convert a WIF file that does not contain a valid [WEAVING] Section";
-constexpr const char* kTooManyShafts =
-    "Korvane cannot convert a WIF file that contains more that 32 Shafts (Harnesses)";
-constexpr const char* kTooManyTreadles =
-    "Korvane cannot convert a WIF file that contains more that 64 Treadles";
-constexpr const char* kMultipleTreadles =
-    "Korvane cannot convert a WIF file that has multiple treadles pressed for a weft thread";
+constexpr const char* kBadVersion = KORVANE_TRANSLATE_NOOP("Format", "Incorrect WIF Version");
+constexpr const char* kNoWeaving = KORVANE_TRANSLATE_NOOP(
+    "Format", "Korvane cannot convert a WIF file that does not contain a valid [WEAVING] Section");
+constexpr const char* kTooManyShafts = KORVANE_TRANSLATE_NOOP(
+    "Format", "Korvane cannot convert a WIF file that contains more that 32 Shafts (Harnesses)");
+constexpr const char* kTooManyTreadles = KORVANE_TRANSLATE_NOOP(
+    "Format", "Korvane cannot convert a WIF file that contains more that 64 Treadles");
+constexpr const char* kMultipleTreadles = KORVANE_TRANSLATE_NOOP(
+    "Format",
+    "Korvane cannot convert a WIF file that has multiple treadles pressed for a weft thread");
 
 // The values of one WIF file, read as the profile reader gives them.
 class WifValues {
@@ -482,7 +484,7 @@ bool readWif(WV_File& d, const std::string& name, bool compat,
              const std::function<IniView()>& load) {
     Host& host = d.host();
     return guardFormat(d, Direction::Reading, [&] {
-        host.ShowStatus("Reading Weaving Information (" + name + ")");
+        host.ShowStatus(translate("Status", "Reading Weaving Information") + " (" + name + ")");
         const IniView document = load();
         const WifValues wif(document);
         Reading r{wif, compat, kDefaultEndColor, kDefaultPickColor, 0, 0, 0, 0, {}};
@@ -532,7 +534,7 @@ bool readWif(WV_File& d, const std::string& name, bool compat,
         d.hasColorPalette = false;
         d.palette.reset();
         if (contents.palette && contents.colorTable) {
-            host.ShowStatus("Reading Color Palette (" + name + ")");
+            host.ShowStatus(translate("Status", "Reading Color Palette") + " (" + name + ")");
             r.tableColors = readPalette(d, wif, toUpperAscii(name), compat);
         }
         host.ShowStatus("");
@@ -542,7 +544,7 @@ bool readWif(WV_File& d, const std::string& name, bool compat,
         }
 
         if (d.hasTieUp) {
-            host.ShowStatus("Reading Tie Up (" + name + ")");
+            host.ShowStatus(translate("Status", "Reading Tie Up") + " (" + name + ")");
             if (compat) {
                 readCompatTieUp(d, r);
             } else {
@@ -554,11 +556,11 @@ bool readWif(WV_File& d, const std::string& name, bool compat,
             }
         }
         if (d.numWarp != 0) {
-            host.ShowStatus("Reading Warp (" + name + ")");
+            host.ShowStatus(translate("Status", "Reading Warp") + " (" + name + ")");
             readWarp(d, r, contents.warpColors);
         }
         if (d.numWeft != 0) {
-            host.ShowStatus("Reading Weft (" + name + ")");
+            host.ShowStatus(translate("Status", "Reading Weft") + " (" + name + ")");
             readWeft(d, r, contents.liftplan, contents.weftColors);
         }
         if (compat) {
@@ -570,7 +572,7 @@ bool readWif(WV_File& d, const std::string& name, bool compat,
             KeepTieUpOnlyIfItWeavesEveryPick(d);
         }
         if (contents.text) {
-            host.ShowStatus("Reading weaving description (" + name + ")");
+            host.ShowStatus(translate("Status", "Reading weaving description") + " (" + name + ")");
             const std::string_view title = wif.get("TEXT", "TITLE");
             if (!title.empty()) {
                 d.hasDescription = true;
@@ -578,7 +580,7 @@ bool readWif(WV_File& d, const std::string& name, bool compat,
             }
         }
         if (contents.notes) {
-            host.ShowStatus("Reading weaving description (" + name + ")");
+            host.ShowStatus(translate("Status", "Reading weaving description") + " (" + name + ")");
             readNotes(d, wif);
         }
         host.ShowStatus("");

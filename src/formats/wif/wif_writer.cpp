@@ -27,6 +27,7 @@
 #include "formats/format_guard.h"
 #include "formats/wif/wif_key_writer.h"
 #include "model/draft.h"
+#include "model/translate.h"
 #include "platform/ini_file.h"
 #include "platform/path_helpers.h"
 
@@ -79,7 +80,7 @@ bool WV_File::saveWIF11(const std::string& strFName) {
     if (host().options.WifWriteCompat) return SaveWifCompat(*this, strFName);
     return guardFormat(*this, Direction::Writing, [&] {
         const std::string name = GetFileName(strFName);
-        host().ShowStatus("Writing Weaving Information (" + name + ")");
+        host().ShowStatus(translate("Status", "Writing Weaving Information") + " (" + name + ")");
         IniDocument document;
         WifKeyWriter wif(document);
 
@@ -129,13 +130,13 @@ bool WV_File::saveWIF11(const std::string& strFName) {
         WifSection colorTable{"COLOR TABLE"};
 
         if (hasTieUp) {
-            host().ShowStatus("Writing Tie Up (" + name + ")");
+            host().ShowStatus(translate("Status", "Writing Tie Up") + " (" + name + ")");
             for (int treadle = 1; treadle <= numTieUp; ++treadle)
                 wif.shafts(tieUpSection, treadle, tieUp.value().Item(treadle).treadle, numHarness);
         }
 
         if (numWarp > 0) {
-            host().ShowStatus("Writing Warp (" + name + ")");
+            host().ShowStatus(translate("Status", "Writing Warp") + " (" + name + ")");
             for (int32_t j = 1; j <= numWarp; ++j) {
                 checkEndNumber(j);
                 const WarpData& end = warp.value().Item(j);
@@ -146,7 +147,7 @@ bool WV_File::saveWIF11(const std::string& strFName) {
         }
 
         if (numWeft > 0 && hasTieUp) {
-            host().ShowStatus("Writing Weft (" + name + ")");
+            host().ShowStatus(translate("Status", "Writing Weft") + " (" + name + ")");
             // The tie-up of the treadles in use; there is no treadle after 64.
             std::vector<int32_t> tied;
             for (int treadle = 1; treadle <= std::min<int>(numTieUp, TieUpCol::kTreadles);
@@ -164,7 +165,7 @@ bool WV_File::saveWIF11(const std::string& strFName) {
         }
 
         if (numWeft > 0) {
-            host().ShowStatus("Writing Weft (" + name + ")");
+            host().ShowStatus(translate("Status", "Writing Weft") + " (" + name + ")");
             for (int32_t j = 1; j <= numWeft; ++j) {
                 checkEndNumber(j);
                 const WeftData& pick = weft.value().Item(j);

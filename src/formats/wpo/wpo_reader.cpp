@@ -17,6 +17,7 @@
 #include "model/bit_helpers.h"
 #include "model/cp1252.h"
 #include "model/error_codes.h"
+#include "model/translate.h"
 #include "platform/dir_search.h"
 #include "platform/input_file.h"
 #include "platform/path_helpers.h"
@@ -96,7 +97,7 @@ bool loadWPO(WV_File& d, const std::string& strFName) {
         const std::string name = GetFileName(strFName);
         const std::string label = toUpperAscii(name);
         const auto fail = [&](const std::string& what) { throw FormatFailure(label + what); };
-        d.host().ShowStatus("Reading Weaving Information (" + name + ")");
+        d.host().ShowStatus(translate("Status", "Reading Weaving Information") + " (" + name + ")");
         InputFile file(strFName);
         CheckDraftFileSize(file.length(), kMaxWpoBytes, label);
         const std::string data = file.readAll();
@@ -117,14 +118,14 @@ bool loadWPO(WV_File& d, const std::string& strFName) {
                                ", newer than 7: read as version 7");
 
         // Threading and the colours of the canvas.
-        d.host().ShowStatus("Reading Warp (" + name + ")");
+        d.host().ShowStatus(translate("Status", "Reading Warp") + " (" + name + ")");
         uint16_t n = 0;
         const std::string_view threading = in.list(1, "threading", &n);
         const std::string_view warpColors = in.list(1, "warp colours", &n);
         const std::string_view weftColors = in.list(1, "weft colours", &n);
 
         // The weaving: a lift plan, or a tie-up with a treadling.
-        d.host().ShowStatus("Reading Weft (" + name + ")");
+        d.host().ShowStatus(translate("Status", "Reading Weft") + " (" + name + ")");
         const size_t shaftBytes = static_cast<size_t>((shafts + 7) / 8);
         const size_t treadleBytes = static_cast<size_t>((treadles + 7) / 8);
         bool above32 = false;
@@ -162,7 +163,7 @@ bool loadWPO(WV_File& d, const std::string& strFName) {
         in.take(kGridBytes, "translation grids");
 
         // Palette: N, then N + 1 colours.
-        d.host().ShowStatus("Reading Color Palette (" + name + ")");
+        d.host().ShowStatus(translate("Status", "Reading Color Palette") + " (" + name + ")");
         const size_t colors = size_t{in.byte("palette")} + 1;
         const std::string_view levels = in.take(3 * colors, "palette");
         d.palette.emplace();

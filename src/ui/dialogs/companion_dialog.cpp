@@ -1,6 +1,7 @@
 #include "ui/dialogs/companion_dialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -36,7 +37,8 @@ CompanionDialog::CompanionDialog(CompanionDialogModel& model, QWidget* parent)
         grid->addWidget(rows_[i].browse, i, 2);
     }
 
-    chkDontAsk_ = new QCheckBox(tr(CompanionDialogModel::kDontAskCaption), this);
+    chkDontAsk_ = new QCheckBox(
+        QCoreApplication::translate("Batch", CompanionDialogModel::kDontAskCaption), this);
     chkDontAsk_->setObjectName(QStringLiteral("chkDontAsk"));
     chkDontAsk_->installEventFilter(this);
     connect(chkDontAsk_, &QCheckBox::toggled, this, [this](bool on) { model_.setDontAsk(on); });
@@ -74,6 +76,9 @@ void CompanionDialog::addRow(int index) {
     row.check->setObjectName(QStringLiteral("chk") + name);
     row.text = new SelectAllLineEdit(this);
     row.text->setObjectName(QStringLiteral("txt") + name);
+    // Read as its row: the tick box's caption names the file it holds.
+    row.text->setAccessibleName(tr("%1 file").arg(
+        row.check->text().remove(QLatin1Char('&')).remove(QLatin1Char(':')).trimmed()));
     row.text->setMinimumWidth(fontMetrics().averageCharWidth() * 50);
     row.browse = new QToolButton(this);
     row.browse->setObjectName(QStringLiteral("cmdBrowse") + name);
@@ -105,7 +110,11 @@ void CompanionDialog::refresh() {
         const CompanionRow& r = model_.row(i);
         Row& w = rows_[static_cast<size_t>(i)];
         w.check->setChecked(r.checked);
-        const QString text = FromPath(r.text);
+        // The placeholder of a row without a file is shown in the window's language.
+        const QString text =
+            r.text == CompanionDialogModel::kPlaceholder
+                ? QCoreApplication::translate("Batch", CompanionDialogModel::kPlaceholder)
+                : FromPath(r.text);
         if (w.text->text() != text) w.text->setText(text);
         w.text->setEnabled(r.enabled);
     }

@@ -32,6 +32,7 @@ frmPCW3Select::frmPCW3Select(const std::string& message,
 
     lstDrafts_ = new QListWidget(this);
     lstDrafts_->setObjectName(QStringLiteral("lstDrafts"));
+    lstDrafts_->setAccessibleName(tr("Drafts in the file"));
     lstDrafts_->setSelectionMode(QAbstractItemView::SingleSelection);
     // Descriptions are padded with blanks to a fixed width: keep their columns.
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);

@@ -35,6 +35,7 @@ frmEditDescription::frmEditDescription(QWidget* parent) : HelpDialog(parent, fal
 
     txtDescription_ = new QPlainTextEdit(this);
     txtDescription_->setObjectName(QStringLiteral("txtDescription"));
+    txtDescription_->setAccessibleName(tr("Weaving description"));
     txtDescription_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtDescription_->setTabChangesFocus(true);
     txtDescription_->installEventFilter(this);

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFocusEvent>
 #include <QTimer>
@@ -58,7 +59,9 @@ void ValidatePath(QLineEdit* box, const QString& fallback, Questions& questions)
             return;
         case DirectoryCheck::Failed: {
             MessageBox warning;
-            warning.text = "Error: An unknown error has occoured.";
+            warning.text = QCoreApplication::translate("korvane::ui::OutputFields",
+                                                       "Error: An unknown error has occoured.")
+                               .toStdString();
             warning.title = kApplicationTitle;
             warning.icon = MsgIcon::Warning;
             warning.helpContext = help::kUnknownDialogError;

@@ -1,5 +1,6 @@
 #include "ui/dialogs/output_filename_dialog.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -37,14 +38,16 @@ QString withoutRefused(const QString& text) {
 frmGetFilename::frmGetFilename(OutputFilenameModel& model, QWidget* parent)
     : HelpDialog(parent, false), model_(model) {
     setObjectName(QStringLiteral("frmGetFilename"));
-    setWindowTitle(tr(OutputFilenameModel::kCaption));
+    setWindowTitle(QCoreApplication::translate("Batch", OutputFilenameModel::kCaption));
     setHelpContext(OutputFilenameModel::kHelpContext);
 
-    auto* instructions = new QLabel(tr(OutputFilenameModel::kInstructions), this);
+    auto* instructions =
+        new QLabel(QCoreApplication::translate("Batch", OutputFilenameModel::kInstructions), this);
     instructions->setObjectName(QStringLiteral("lblInstructions"));
     instructions->setWordWrap(true);
 
     lvwFiles_ = new QListWidget(this);
+    lvwFiles_->setAccessibleName(tr("Files already in the output folder"));
     lvwFiles_->setObjectName(QStringLiteral("lvwFiles"));
     lvwFiles_->setViewMode(QListView::ListMode);
     lvwFiles_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -56,6 +59,8 @@ frmGetFilename::frmGetFilename(OutputFilenameModel& model, QWidget* parent)
 
     txtFilename_ = new SelectAllLineEdit(FromPath(model_.text()), this);
     txtFilename_->setObjectName(QStringLiteral("txtFilename"));
+    txtFilename_->setAccessibleName(tr("File name"));
+    txtFilename_->setAccessibleDescription(instructions->text());
     txtFilename_->installEventFilter(this);
     // Pasted text loses the refused characters too: a "/" would put the file
     // into another directory.

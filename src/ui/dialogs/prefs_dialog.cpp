@@ -31,10 +31,14 @@ struct TabInfo {
 
 // Tabs in order; the page of tab n is fraPrefTabs<n>.
 const TabInfo kTabs[] = {
-    {"General", "GEN", "Korvane Options", 1001},
-    {"Fiberworks", "DES", "Fiberworks Import/Export Options", 1012},
-    {"Patternland", "PAT5", "Patternland Import/Export Options", 1007},
-    {"WIF", "WIF", "WIF Import/Export Options", kHelpWifTab},
+    {QT_TRANSLATE_NOOP("korvane::ui::frmPrefs", "General"), "GEN",
+     QT_TRANSLATE_NOOP("korvane::ui::frmPrefs", "Korvane Options"), 1001},
+    {QT_TRANSLATE_NOOP("korvane::ui::frmPrefs", "Fiberworks"), "DES",
+     QT_TRANSLATE_NOOP("korvane::ui::frmPrefs", "Fiberworks Import/Export Options"), 1012},
+    {QT_TRANSLATE_NOOP("korvane::ui::frmPrefs", "Patternland"), "PAT5",
+     QT_TRANSLATE_NOOP("korvane::ui::frmPrefs", "Patternland Import/Export Options"), 1007},
+    {QT_TRANSLATE_NOOP("korvane::ui::frmPrefs", "WIF"), "WIF",
+     QT_TRANSLATE_NOOP("korvane::ui::frmPrefs", "WIF Import/Export Options"), kHelpWifTab},
 };
 constexpr int kTabCount = static_cast<int>(std::size(kTabs));
 
@@ -60,6 +64,7 @@ frmPrefs::frmPrefs(Options& options, Questions& questions, QWidget* parent)
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("tabPrefTabs"));
+    tabs_->setAccessibleName(tr("Preference pages"));
     QWidget* pages[] = {generalPage(), fiberworksPage(), patternlandPage(), wifPage()};
     for (int i = 0; i < kTabCount; ++i) {
         tabs_->addTab(pages[i], tr(kTabs[i].caption));

@@ -147,14 +147,16 @@ void frmAbout::showCopyrights() {
 void frmAbout::openHomePage() {
     if (urlOpener_ && urlOpener_(QUrl(QString::fromLatin1(kHomePage)))) return;
     ShowMessage(this, MsgIcon::Critical,
-                "Could not open your default web browser.\r\nPlease make sure it is correctly "
-                "installed.",
+                tr("Could not open your default web browser.\r\nPlease make sure it is correctly "
+                   "installed.")
+                    .toStdString(),
                 kHelpBrowserFailed);
 }
 
 void frmAbout::StartSysInfo() {
     if (StartSystemInfo(sysInfoCandidates_, sysInfoPath_)) return;
-    ShowMessage(this, MsgIcon::None, "System Information Is Unavailable At This Time", 0);
+    ShowMessage(this, MsgIcon::None,
+                tr("System Information Is Unavailable At This Time").toStdString(), 0);
 }
 
 }  // namespace korvane::ui

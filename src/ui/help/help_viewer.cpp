@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QIcon>
@@ -18,6 +19,7 @@
 
 #include "batch/help_contexts.h"
 #include "ui/icons.h"
+#include "ui/translations.h"
 
 namespace korvane::ui {
 
@@ -57,9 +59,36 @@ constexpr std::array<HelpPage, 23> kHelpPages{{
 
 constexpr const char* kContentsPage = "index.html";
 
-QUrl PageUrl(const char* page) {
-    return QUrl(QStringLiteral("qrc:/help/") + QLatin1String(page));
+// A page in the language of the window where it is translated
+// (resources/help/LANG), else in English. Links between pages name the page
+// alone, so a link followed from either folder comes here too.
+QUrl LocalizedPage(const QString& page) {
+    const QString language = CurrentLanguage();
+    if (!language.isEmpty() && QFile::exists(QStringLiteral(":/help/%1/%2").arg(language, page)))
+        return QUrl(QStringLiteral("qrc:/help/%1/%2").arg(language, page));
+    return QUrl(QStringLiteral("qrc:/help/") + page);
 }
+
+QUrl PageUrl(const char* page) {
+    return LocalizedPage(QLatin1String(page));
+}
+
+// Keeps every page of the resources in the window's language.
+class HelpTextBrowser : public QTextBrowser {
+  public:
+    using QTextBrowser::QTextBrowser;
+
+  protected:
+    void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override {
+        QUrl url = name;
+        if (url.scheme() == QLatin1String("qrc") && url.path().endsWith(QLatin1String(".html"))) {
+            const QString fragment = url.fragment();
+            url = LocalizedPage(url.fileName());
+            url.setFragment(fragment);
+        }
+        QTextBrowser::doSetSource(url, type);
+    }
+};
 
 QIcon NavigationIcon(const char* themeName, QStyle::StandardPixmap fallback) {
     return QIcon::fromTheme(QLatin1String(themeName),
@@ -72,6 +101,8 @@ QIcon NavigationIcon(const char* themeName, const QIcon& fallback) {
 
 // A top-level window of its own: a toolbar over a browser of the pages.
 class HelpBrowserWindow : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(korvane::ui::HelpBrowserWindow)
+
   public:
     HelpBrowserWindow() : QWidget(nullptr, Qt::Window) {
         setObjectName(QStringLiteral("frmHelp"));
@@ -79,8 +110,9 @@ class HelpBrowserWindow : public QWidget {
         // The program ends with its main window even while help is open.
         setAttribute(Qt::WA_QuitOnClose, false);
 
-        browser_ = new QTextBrowser(this);
+        browser_ = new HelpTextBrowser(this);
         browser_->setObjectName(QStringLiteral("txtHelp"));
+        browser_->setAccessibleName(tr("Help page"));
         // Pages in the resources open here; web and mail links go to the
         // desktop's own programs.
         browser_->setOpenExternalLinks(true);
@@ -91,6 +123,7 @@ class HelpBrowserWindow : public QWidget {
             browser_->document()->setDefaultStyleSheet(QString::fromUtf8(css.readAll()));
 
         auto* bar = new QToolBar(this);
+        bar->setAccessibleName(tr("Help navigation"));
         bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         QAction* back = bar->addAction(NavigationIcon("go-previous", QStyle::SP_ArrowBack),
                                        tr("&Back"), browser_, &QTextBrowser::backward);

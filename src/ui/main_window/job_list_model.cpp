@@ -1,5 +1,7 @@
 #include "ui/main_window/job_list_model.h"
 
+#include <QCoreApplication>
+
 #include "ui/icons.h"
 #include "ui/qt_path.h"
 
@@ -42,7 +44,7 @@ QVariant JobListModel::data(const QModelIndex& index, int role) const {
 QVariant JobListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     if (section < 0 || section >= kJobColumnCount) return {};
-    return tr(kJobColumnHeaders[section]);
+    return QCoreApplication::translate("JobList", kJobColumnHeaders[section]);
 }
 
 Qt::ItemFlags JobListModel::flags(const QModelIndex& index) const {

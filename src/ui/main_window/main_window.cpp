@@ -55,6 +55,15 @@ constexpr double kTwipsPerInch = 1440;
 // "Files to Convert:" stands 60 twips from the left edge.
 constexpr double kLabelIndentTwips = 60;
 
+// A command's name for screen readers: its menu text without the access key
+// mark and the dots of a command that asks more.
+QString CommandName(const QAction& action) {
+    QString text = action.text();
+    text.remove(QLatin1Char('&'));
+    if (text.endsWith(QLatin1String("..."))) text.chop(3);
+    return text;
+}
+
 }  // namespace
 
 frmKRVXMain::frmKRVXMain(std::unique_ptr<SettingsStore> store, QWidget* parent)
@@ -249,6 +258,7 @@ void frmKRVXMain::createToolBar() {
     tlbKRVXToolbar_->setFloatable(false);
     tlbKRVXToolbar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
     tlbKRVXToolbar_->setContextMenuPolicy(Qt::PreventContextMenu);
+    tlbKRVXToolbar_->setAccessibleName(tr("Toolbar"));
     const struct {
         QAction* action;
         const char* key;
@@ -271,8 +281,12 @@ void frmKRVXMain::createToolBar() {
             continue;
         }
         tlbKRVXToolbar_->addAction(b.action);
-        if (QWidget* w = tlbKRVXToolbar_->widgetForAction(b.action))
+        if (QWidget* w = tlbKRVXToolbar_->widgetForAction(b.action)) {
             w->setObjectName(QString::fromLatin1(b.key));
+            // Screen readers name the button by its command and read its tip.
+            w->setAccessibleName(CommandName(*b.action));
+            w->setAccessibleDescription(b.action->toolTip());
+        }
     }
     // After every button click the commands are looked at again.
     connect(tlbKRVXToolbar_, &QToolBar::actionTriggered, this, [this] { UpdateCommandState(); });
@@ -288,6 +302,7 @@ void frmKRVXMain::createViews() {
     lblFiles_->setObjectName(QStringLiteral("lblFiles"));
     const int indent = twipsToPixelsX(kLabelIndentTwips);
     lblFiles_->setContentsMargins(indent, indent, indent, indent);
+    lblFiles_->setAccessibleName(lblFiles_->text());
     layout->addWidget(lblFiles_);
 
     stack_ = new QStackedWidget(central);
@@ -306,6 +321,12 @@ void frmKRVXMain::createViews() {
     lvwDetails_->setItemsExpandable(false);
     lvwDetails_->setAllColumnsShowFocus(true);
     lvwDetails_->setSelectionModel(lvwFiles_->selectionModel());
+    for (QWidget* view : {static_cast<QWidget*>(lvwFiles_), static_cast<QWidget*>(lvwDetails_)}) {
+        view->setAccessibleName(tr("Files to Convert"));
+        view->setAccessibleDescription(
+            tr("The files to convert. Delete removes the selected files, the menu key opens "
+               "their commands."));
+    }
     QHeaderView* header = lvwDetails_->header();
     header->setSectionsClickable(true);
     header->setSectionsMovable(false);
@@ -328,6 +349,16 @@ void frmKRVXMain::createViews() {
         view->viewport()->installEventFilter(this);
         connect(view, &QWidget::customContextMenuRequested, this,
                 [this](const QPoint& pos) { showPopup(pos); });
+        // The menu key opens the pop-up menu by itself; Shift+F10 too, at
+        // the current entry.
+        auto* popupKey = new QAction(view);
+        popupKey->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
+        popupKey->setShortcutContext(Qt::WidgetShortcut);
+        view->addAction(popupKey);
+        connect(popupKey, &QAction::triggered, this, [this, view] {
+            const QRect current = view->visualRect(view->currentIndex());
+            showPopup(current.isValid() ? current.center() : QPoint(0, 0));
+        });
         connect(view, &QAbstractItemView::pressed, this, [this] { UpdateCommandState(); });
         connect(view, &QAbstractItemView::doubleClicked, this, [this] {
             if (list_.selectedCount() > 0) ShowFileProperties();
@@ -347,9 +378,11 @@ void frmKRVXMain::createStatusBar() {
     statusLabel_->setObjectName(QStringLiteral("stbKRVXStatusPanel1"));
     statusLabel_->setTextFormat(Qt::PlainText);
     statusLabel_->setMinimumWidth(1);
+    statusLabel_->setAccessibleName(tr("Status"));
     progressLabel_ = new QLabel(this);
     progressLabel_->setObjectName(QStringLiteral("stbKRVXStatusProgress"));
     progressLabel_->setTextFormat(Qt::PlainText);
+    progressLabel_->setAccessibleName(tr("Progress"));
     statusBar()->setObjectName(QStringLiteral("stbKRVXStatus"));
     statusBar()->addWidget(statusLabel_, 1);
     statusBar()->addPermanentWidget(progressLabel_);
@@ -410,7 +443,8 @@ void frmKRVXMain::closeEvent(QCloseEvent* event) {
     const bool sessionEnding = sessionEnding_ || qApp->isSavingSession();
     if (!sessionEnding && !list_.empty()) {
         MessageBox box;
-        box.text = "The selected files have not been converted.\rAre you sure you want to exit?";
+        box.text = tr("The selected files have not been converted.\rAre you sure you want to exit?")
+                       .toStdString();
         box.title = kApplicationTitle;
         box.icon = MsgIcon::Question;
         box.buttons = MsgButtons::YesNo;

@@ -23,8 +23,10 @@ namespace {
 // An eighth of an inch a cell.
 constexpr double kCellInches = 0.125;
 
+// The context is the namespace's: lupdate files a tr() outside a class under
+// the namespace it stands in.
 QString tr(const char* text) {
-    return QCoreApplication::translate("korvane::ui::DraftPaper", text);
+    return QCoreApplication::translate("korvane::ui", text);
 }
 
 // Where the picture's pixels fall on a page: device pixels a picture pixel,

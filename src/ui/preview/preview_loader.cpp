@@ -177,6 +177,7 @@ PreviewResult PreviewLoader::load(const PreviewRequest& request) {
     }
     result.ends = loaded->draft.numWarp;
     result.picks = loaded->draft.numWeft;
+    result.counts = CountDraft(loaded->draft);
     result.cellSize = layout.clothCell();
     result.image = toQImage(RenderDraft(loaded->draft, options));
     return result;

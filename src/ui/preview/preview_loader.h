@@ -13,6 +13,7 @@
 #include <QThreadPool>
 #include <memory>
 
+#include "model/draft_summary.h"
 #include "model/host.h"
 
 namespace korvane::ui {
@@ -44,7 +45,8 @@ struct PreviewResult {
     QString notice;
     int ends = 0;
     int picks = 0;
-    int cellSize = 0;  // pixels per end and pick; 0: sampled, fewer pixels than cells
+    int cellSize = 0;    // pixels per end and pick; 0: sampled, fewer pixels than cells
+    DraftCounts counts;  // what the draft holds, for screen readers
 };
 
 class PreviewLoader : public QObject {

@@ -62,6 +62,8 @@ class PreviewPane::Picture : public QWidget {
 
 PreviewPane::PreviewPane(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("PreviewPane"));
+    setAccessibleName(tr("Preview"));
+    setAccessibleDescription(tr("The draft of the selected file"));
     loader_ = new PreviewLoader(this);
     connect(loader_, &PreviewLoader::finished, this,
             [this](const PreviewResult& result) { showResult(result); });
@@ -87,6 +89,7 @@ PreviewPane::PreviewPane(QWidget* parent) : QWidget(parent) {
     caption_->setTextFormat(Qt::PlainText);
     caption_->setMinimumWidth(1);
     caption_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    caption_->setAccessibleName(tr("Previewed file"));
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(4, 2, 2, 2);
     bar->addWidget(caption_, 1);
@@ -102,6 +105,7 @@ PreviewPane::PreviewPane(QWidget* parent) : QWidget(parent) {
     message_->setWordWrap(true);
     message_->setMargin(8);
     message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    message_->setAccessibleName(tr("Preview message"));
     // A long file name wraps or is cut, never widens the pane.
     message_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     message_->setMinimumWidth(1);
@@ -114,6 +118,12 @@ PreviewPane::PreviewPane(QWidget* parent) : QWidget(parent) {
     scroll_->setWidgetResizable(false);
     scroll_->setBackgroundRole(QPalette::Base);
     scroll_->setFocusPolicy(Qt::StrongFocus);
+    // The picture takes the focus for the zoom keys; a frame shows where it is.
+    scroll_->setStyleSheet(
+        QStringLiteral("QScrollArea#scrPreview:focus { border: 2px solid palette(highlight); }"));
+    // Screen readers get the draft as text in place of the picture.
+    scroll_->setAccessibleName(tr("Draft picture"));
+    pictureWidget_->setAccessibleName(tr("Draft picture"));
 
     stack_ = new QStackedWidget(this);
     stack_->addWidget(message_);
@@ -124,6 +134,7 @@ PreviewPane::PreviewPane(QWidget* parent) : QWidget(parent) {
     note_->setTextFormat(Qt::PlainText);
     note_->setWordWrap(true);
     note_->setContentsMargins(4, 2, 4, 2);
+    note_->setAccessibleName(tr("Preview note"));
     note_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     note_->setMinimumWidth(1);
     note_->hide();
@@ -174,9 +185,12 @@ QToolButton* PreviewPane::makeButton(QAction* action, const QString& name,
     } else {
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     }
+    const QString text = QString(action->text()).remove(QLatin1Char('&'));
     button->setToolTip(
-        QStringLiteral("%1 (%2)").arg(QString(action->text()).remove(QLatin1Char('&')),
-                                      action->shortcut().toString(QKeySequence::NativeText)));
+        QStringLiteral("%1 (%2)").arg(text, action->shortcut().toString(QKeySequence::NativeText)));
+    // Read by its command, not by the sign on its face.
+    button->setAccessibleName(text);
+    button->setAccessibleDescription(button->toolTip());
     return button;
 }
 
@@ -314,6 +328,9 @@ void PreviewPane::refresh() {
 // A message stands in place of the picture: the picture and its note go.
 void PreviewPane::showMessage(const QString& text) {
     picture_ = QImage();
+    draftText_.clear();
+    scroll_->setAccessibleDescription(QString());
+    pictureWidget_->setAccessibleDescription(QString());
     pictureWidget_->setImage(QImage());
     message_->setText(text);
     stack_->setCurrentWidget(message_);
@@ -357,6 +374,11 @@ void PreviewPane::showResult(const PreviewResult& result) {
     // picture was fitted to.
     const int noteHeight = note_->isHidden() ? 0 : note_->height();
     const int noticeHeight = notice_->isHidden() ? 0 : notice_->height();
+    draftText_ = DraftText(result.counts);
+    scroll_->setAccessibleName(tr("Draft of %1").arg(name));
+    scroll_->setAccessibleDescription(draftText_);
+    pictureWidget_->setAccessibleName(scroll_->accessibleName());
+    pictureWidget_->setAccessibleDescription(draftText_);
     note_->setText(result.note);
     note_->setVisible(!result.note.isEmpty());
     notice_->setText(result.notice);
@@ -366,6 +388,19 @@ void PreviewPane::showResult(const PreviewResult& result) {
                              noticeHeight != (notice_->isHidden() ? 0 : notice_->height());
     if (roomChanged && zoom_ == kPreviewFit) fitTimer_->start();
     emit updated();
+}
+
+QString PreviewPane::DraftText(const DraftCounts& c) {
+    const QString treadles = c.liftPlan
+                                 ? tr("no treadles (lift plan)")
+                                 : tr("%1 of %2 treadles used").arg(c.treadlesUsed).arg(c.treadles);
+    return tr("%1 ends, %2 picks, %3 of %4 shafts used, %5, %6 colours used")
+        .arg(c.ends)
+        .arg(c.picks)
+        .arg(c.shaftsUsed)
+        .arg(c.shafts)
+        .arg(treadles)
+        .arg(c.coloursUsed);
 }
 
 void PreviewPane::resizeEvent(QResizeEvent* event) {

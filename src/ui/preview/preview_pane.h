@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include "model/draft_summary.h"
 #include "model/host.h"
 
 class QAction;
@@ -51,6 +52,12 @@ class PreviewPane : public QWidget {
     // The notice above the picture (how it was read), "" when none shows.
     QString notice() const;
     QString shownPath() const { return shownPath_; }
+    // The draft on show as text, for screen readers: ends, picks, shafts,
+    // treadles and colours (empty while no picture is shown).
+    QString draftText() const { return draftText_; }
+
+    // The summary of a draft's counts as the pane gives it to screen readers.
+    static QString DraftText(const DraftCounts& counts);
 
   signals:
     // A request ended: a picture or an error is on show.
@@ -86,6 +93,7 @@ class PreviewPane : public QWidget {
     QTimer* fitTimer_ = nullptr;
 
     QString captionText_;  // the caption before eliding
+    QString draftText_;    // the draft on show, as text
     QString path_;         // the file asked for
     Options options_;      // its reading options
     QString shownPath_;    // the file whose picture or error is on show

@@ -1,0 +1,189 @@
+// The window in German and Swedish: menus, a dialog, a message of the core
+// and Qt's own buttons in the language of the locale, the help pages where
+// they are translated; English under LC_ALL=C.
+
+#include "ui/translations.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QtTest>
+#include <memory>
+
+#include "batch/settings.h"
+#include "model/translate.h"
+#include "support/test_support.h"
+#include "ui/dialogs/prefs_dialog.h"
+#include "ui/help/help_viewer.h"
+#include "ui/main_window/main_window.h"
+#include "ui/message_box.h"
+
+using namespace korvane;
+using namespace korvane::ui;
+
+namespace {
+
+struct Expected {
+    const char* locale;
+    const char* language;
+    const char* fileMenu;
+    const char* convert;
+    const char* prefsTitle;
+    const char* generalTab;
+    const char* removeAll;  // the core's question before the list is emptied
+    const char* yes;        // Qt's own button
+    const char* helpPage;   // the contents page shown
+};
+
+const Expected kGerman{"de_DE",
+                       "de",
+                       "&Datei",
+                       "&Umwandlung starten",
+                       "Korvane-Einstellungen",
+                       "Allgemein",
+                       "Damit werden alle Dateien aus der Umwandlungsliste entfernt.\r"
+                       "Sind Sie sicher?",
+                       "&Ja",
+                       "qrc:/help/de/index.html"};
+const Expected kSwedish{"sv_SE",
+                        "sv",
+                        "&Arkiv",
+                        "Starta &konvertering",
+                        "Korvane-inst\u00e4llningar",
+                        "Allm\u00e4nt",
+                        "Detta tar bort alla filer fr\u00e5n konverteringslistan.\r"
+                        "\u00c4r du s\u00e4ker?",
+                        "&Ja",
+                        "qrc:/help/sv/index.html"};
+const Expected kEnglish{"C",
+                        "",
+                        "&File",
+                        "Begin &Conversion",
+                        "Korvane Preferences",
+                        "General",
+                        "This will remove all files from the conversion list.\rAre you sure?",
+                        "&Yes",
+                        "qrc:/help/index.html"};
+
+QString menuTitle(frmKRVXMain& w, int index) {
+    return w.menuBar()->actions().value(index)->text();
+}
+
+}  // namespace
+
+class TranslationsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { Q_INIT_RESOURCE(korvane); }
+
+    void cleanup() {
+        InstallTranslations(QLocale::c());
+        MessageBoxes::clearAnswers();
+        MessageBoxes::clearShown();
+    }
+
+    void windowSpeaksTheLocalesLanguage_data() {
+        QTest::addColumn<int>("which");
+        QTest::newRow("German") << 0;
+        QTest::newRow("Swedish") << 1;
+        QTest::newRow("English") << 2;
+    }
+
+    void windowSpeaksTheLocalesLanguage() {
+        QFETCH(int, which);
+        const Expected& e = which == 0 ? kGerman : which == 1 ? kSwedish : kEnglish;
+        QCOMPARE(InstallTranslations(QLocale(QString::fromLatin1(e.locale))),
+                 QString::fromLatin1(e.language));
+
+        frmKRVXMain w(std::make_unique<MemorySettingsStore>());
+        QCOMPARE(menuTitle(w, 0), QString::fromUtf8(e.fileMenu));
+        QCOMPARE(w.findChild<QAction*>(QStringLiteral("mnuFileConvert"))->text(),
+                 QString::fromUtf8(e.convert));
+
+        Options options;
+        test::ScriptedQuestions questions;
+        frmPrefs prefs(options, questions);
+        QCOMPARE(prefs.windowTitle(), QString::fromUtf8(e.prefsTitle));
+        QCOMPARE(prefs.findChild<QTabWidget*>()->tabText(0), QString::fromUtf8(e.generalTab));
+
+        // A question of the core, asked through the window.
+        w.AddPaths({QString::fromStdString(test::fixture("render_twill.wif"))});
+        MessageBoxes::setNextAnswer(MsgResult::No);
+        w.findChild<QAction*>(QStringLiteral("mnuFileRemoveAll"))->trigger();
+        QVERIFY(!MessageBoxes::shown().empty());
+        QCOMPARE(QString::fromStdString(MessageBoxes::shown().back().text),
+                 QString::fromUtf8(e.removeAll));
+
+        QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes);
+        QCOMPARE(box.button(QMessageBox::Yes)->text(), QString::fromUtf8(e.yes));
+
+        QCOMPARE(HelpContentsUrl().toString(), QString::fromLatin1(e.helpPage));
+    }
+
+    // A link leads to the page in the window's language where it has one,
+    // and to the English page where it has none.
+    void helpLinksKeepTheLanguage() {
+        InstallTranslations(QLocale(QStringLiteral("de_DE")));
+        QCOMPARE(HelpTopicUrl(3004).toString(), QStringLiteral("qrc:/help/de/web-browser.html"));
+        ShowHelpContents();
+        auto* browser = HelpWindow()->findChild<QTextBrowser*>();
+        QVERIFY(browser);
+        QCOMPARE(browser->source().toString(), QStringLiteral("qrc:/help/de/index.html"));
+        browser->setSource(QUrl(QStringLiteral("qrc:/help/de/format-archives.html")));
+        QCOMPARE(browser->source().toString(), QStringLiteral("qrc:/help/format-archives.html"));
+        browser->setSource(QUrl(QStringLiteral("qrc:/help/converting.html")));
+        QCOMPARE(browser->source().toString(), QStringLiteral("qrc:/help/de/converting.html"));
+        HelpWindow()->close();
+    }
+
+    // Every translated page has an English original, and each of its links
+    // names a page that exists (in English at least).
+    void translatedHelpPagesLinkToPages() {
+        const QRegularExpression href(QStringLiteral("href=\"([^\"#]+)[^\"]*\""));
+        for (const QString& language : {QStringLiteral("de"), QStringLiteral("sv")}) {
+            const QDir dir(QStringLiteral(":/help/") + language);
+            const QStringList pages = dir.entryList({QStringLiteral("*.html")});
+            QVERIFY(pages.contains(QStringLiteral("index.html")));
+            for (const QString& page : pages) {
+                QVERIFY2(QFile::exists(QStringLiteral(":/help/") + page), qPrintable(page));
+                QFile file(dir.filePath(page));
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                const QString text = QString::fromUtf8(file.readAll());
+                for (const QRegularExpressionMatch& m : href.globalMatch(text)) {
+                    const QString target = m.captured(1);
+                    if (target.contains(QLatin1Char(':'))) continue;  // out to the web
+                    const QString path = QDir::cleanPath(dir.filePath(target));
+                    const QString english =
+                        QStringLiteral(":/help/") + QFileInfo(target).fileName();
+                    QVERIFY2(QFile::exists(path) || QFile::exists(english),
+                             qPrintable(language + QLatin1Char('/') + page + QStringLiteral(": ") +
+                                        target));
+                }
+            }
+        }
+    }
+
+    // Scripts and terminals under LC_ALL=C get English whatever LANG and
+    // LANGUAGE say.
+    void englishUnderLcAllC() {
+        qputenv("LANG", "de_DE.UTF-8");
+        qputenv("LANGUAGE", "de");
+        qputenv("LC_ALL", "C");
+        QCOMPARE(UserLocale(), QLocale::c());
+        QCOMPARE(InstallTranslations(UserLocale()), QString());
+        QCOMPARE(translate("Batch", "Add File"), std::string("Add File"));
+        qunsetenv("LC_ALL");
+        qunsetenv("LANGUAGE");
+        qunsetenv("LANG");
+    }
+};
+
+QTEST_MAIN(TranslationsTest)
+#include "translations_test.moc"

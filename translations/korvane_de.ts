@@ -1,0 +1,1101 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Batch</name>
+    <message>
+        <source>Patternland 5.x Warp (*.PWA)|*.PWA|All Files (*.*)|*.*</source>
+        <translation>Patternland 5.x Kette (*.PWA)|*.PWA|Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Patternland 5.x Weft (*.PWE)|*.PWE|All Files (*.*)|*.*</source>
+        <translation>Patternland 5.x Schuss (*.PWE)|*.PWE|Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Patternland 5.x Color Palette (*.PCL)|*.PCL|All Files (*.*)|*.*</source>
+        <translation>Patternland 5.x Farbpalette (*.PCL)|*.PCL|Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Patternland 5.x Weaving Title (*.PTL)|*.PTL|All Files (*.*)|*.*</source>
+        <translation>Patternland 5.x Webmustertitel (*.PTL)|*.PTL|Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>&amp;Color: </source>
+        <translation>&amp;Farbe: </translation>
+    </message>
+    <message>
+        <source>&amp;Title: </source>
+        <translation>&amp;Titel: </translation>
+    </message>
+    <message>
+        <source>Confirm Patternland Files</source>
+        <translation>Patternland-Dateien bestätigen</translation>
+    </message>
+    <message>
+        <source>Confirm Weaving Title File</source>
+        <translation>Webmustertitel-Datei bestätigen</translation>
+    </message>
+    <message>
+        <source>Patternland can save the warp, weft, color palette and weaving title information in separate files.  </source>
+        <translation>Patternland kann Kette, Schuss, Farbpalette und Webmustertitel in getrennten Dateien speichern.  </translation>
+    </message>
+    <message>
+        <source>Patternland saves the weaving title as separate file.  </source>
+        <translation>Patternland speichert den Webmustertitel in einer eigenen Datei.  </translation>
+    </message>
+    <message>
+        <source>Korvane has found the following files that appear to go with %1. Please confirm that you want these files used while converting.</source>
+        <translation>Korvane hat die folgenden Dateien gefunden, die zu %1 zu gehören scheinen. Bitte bestätigen Sie, dass diese Dateien bei der Umwandlung verwendet werden sollen.</translation>
+    </message>
+    <message>
+        <source>&amp;Weft</source>
+        <translation>&amp;Schuss</translation>
+    </message>
+    <message>
+        <source>&amp;Warp</source>
+        <translation>&amp;Kette</translation>
+    </message>
+    <message>
+        <source>Korvane has found the following title file that appears to go with %1. Please confirm that you want to use this file while converting.</source>
+        <translation>Korvane hat die folgende Titeldatei gefunden, die zu %1 zu gehören scheint. Bitte bestätigen Sie, dass diese Datei bei der Umwandlung verwendet werden soll.</translation>
+    </message>
+    <message>
+        <source>Select %1 file</source>
+        <translation>%1-Datei auswählen</translation>
+    </message>
+    <message>
+        <source>Error: Korvane cannot load a file from a directory where the path &amp; filename are over 2000 characters long. </source>
+        <translation>Fehler: Korvane kann keine Datei laden, deren Pfad und Dateiname zusammen länger als 2000 Zeichen sind. </translation>
+    </message>
+    <message>
+        <source>Error: An unknown error occoured while trying to select the file.</source>
+        <translation>Fehler: Beim Auswählen der Datei ist ein unbekannter Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>You must select a %1 file.</source>
+        <translation>Sie müssen eine %1-Datei auswählen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not exist or cannot be opened.<byte value="xd"/>Please select a different file.</source>
+        <translation>„%1“ existiert nicht oder kann nicht geöffnet werden.<byte value="xd"/>Bitte wählen Sie eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>No matching file found</source>
+        <translation>Keine passende Datei gefunden</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t show this dialog again.</source>
+        <translation>Diesen Dialog &amp;nicht mehr anzeigen.</translation>
+    </message>
+    <message>
+        <source>PWV output not supported</source>
+        <translation>Ausgabe als PWV wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source> will be converted now, but it is also in your &quot;Files to Convert&quot; list.<byte value="xd"/>If you leave the file in the list it will be converted again.<byte value="xd"/>Do you want to remove it from the list?</source>
+        <translation> wird jetzt umgewandelt, steht aber auch in Ihrer Liste „Umzuwandelnde Dateien“.<byte value="xd"/>Wenn Sie die Datei in der Liste lassen, wird sie noch einmal umgewandelt.<byte value="xd"/>Möchten Sie sie aus der Liste entfernen?</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Skipping file</source>
+        <translation><byte value="xd"/>Datei wird übersprungen</translation>
+    </message>
+    <message>
+        <source>Error loading </source>
+        <translation>Fehler beim Laden von </translation>
+    </message>
+    <message>
+        <source>Error writing </source>
+        <translation>Fehler beim Schreiben von </translation>
+    </message>
+    <message>
+        <source>Unrecognized File Format</source>
+        <translation>Unbekanntes Dateiformat</translation>
+    </message>
+    <message>
+        <source>Add File</source>
+        <translation>Datei hinzufügen</translation>
+    </message>
+    <message>
+        <source>Error: You have selected too many files. <byte value="xd"/>Please select fewer files.</source>
+        <translation>Fehler: Sie haben zu viele Dateien ausgewählt. <byte value="xd"/>Bitte wählen Sie weniger Dateien.</translation>
+    </message>
+    <message>
+        <source>Error: An unknown error occurred while trying to add the files.</source>
+        <translation>Fehler: Beim Hinzufügen der Dateien ist ein unbekannter Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>This will remove all selected files from the conversion list.<byte value="xd"/>Are you sure?</source>
+        <translation>Damit werden alle ausgewählten Dateien aus der Umwandlungsliste entfernt.<byte value="xd"/>Sind Sie sicher?</translation>
+    </message>
+    <message>
+        <source>This will remove all files from the conversion list.<byte value="xd"/>Are you sure?</source>
+        <translation>Damit werden alle Dateien aus der Umwandlungsliste entfernt.<byte value="xd"/>Sind Sie sicher?</translation>
+    </message>
+    <message>
+        <source>You must enter a filename.</source>
+        <translation>Sie müssen einen Dateinamen eingeben.</translation>
+    </message>
+    <message>
+        <source>Output Filename</source>
+        <translation>Name der Ausgabedatei</translation>
+    </message>
+    <message>
+        <source>Enter the name for the output file.  Do not enter a file extension, Korvane will automatically add the correct file extenstion for the selected output format. </source>
+        <translation>Geben Sie den Namen der Ausgabedatei ein.  Geben Sie keine Dateiendung ein, Korvane fügt die richtige Endung für das gewählte Ausgabeformat selbst an. </translation>
+    </message>
+    <message>
+        <source>Output directory does not exist, skipping file</source>
+        <translation>Der Ausgabeordner existiert nicht, die Datei wird übersprungen</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>This file already exists.<byte value="xd"/>Replace Existing file?</source>
+        <translation><byte value="xd"/>Diese Datei existiert bereits.<byte value="xd"/>Vorhandene Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Error: Unknown error deleting file</source>
+        <translation>Fehler: Unbekannter Fehler beim Löschen der Datei</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Fehler: </translation>
+    </message>
+    <message>
+        <source>Error deleting file</source>
+        <translation>Fehler beim Löschen der Datei</translation>
+    </message>
+    <message>
+        <source>All Weaving Files|*.DES;*.PWA;*.PWE;*.PWV;*.WIF;*.WV;*.DTX;*.WPO|Fiberworks 3.x Files (*.DES)|*.DES|Patternland 5.x Files (*.PWV;*.PWA;*.PWE)|*.PWV;*.PWA;*.PWE|Korvane 1.0 Files (*.WV)|*.WV|WIF 1.1 Files (*.WIF)|*.WIF|Fiberworks PCW 4.x Files (*.DTX)|*.DTX|WeavePoint Files (*.WPO)|*.WPO|All Files (*.*)|*.*</source>
+        <translation>Alle Webdateien|*.DES;*.PWA;*.PWE;*.PWV;*.WIF;*.WV;*.DTX;*.WPO|Fiberworks 3.x-Dateien (*.DES)|*.DES|Patternland 5.x-Dateien (*.PWV;*.PWA;*.PWE)|*.PWV;*.PWA;*.PWE|Korvane 1.0-Dateien (*.WV)|*.WV|WIF 1.1-Dateien (*.WIF)|*.WIF|Fiberworks PCW 4.x-Dateien (*.DTX)|*.DTX|WeavePoint-Dateien (*.WPO)|*.WPO|Alle Dateien (*.*)|*.*</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Device I/O error</source>
+        <translation>E/A-Fehler des Geräts</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Datenträger voll</translation>
+    </message>
+    <message>
+        <source>Device unavailable</source>
+        <translation>Gerät nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>Disk not ready</source>
+        <translation>Datenträger nicht bereit</translation>
+    </message>
+    <message>
+        <source>Path/File access error</source>
+        <translation>Fehler beim Zugriff auf Pfad/Datei</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Pfad nicht gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>Format</name>
+    <message>
+        <source>Not a valid DES file</source>
+        <translation>Keine gültige DES-Datei</translation>
+    </message>
+    <message>
+        <source> is not a supported file format.</source>
+        <translation> ist kein unterstütztes Dateiformat.</translation>
+    </message>
+    <message>
+        <source>Not a valid WV file</source>
+        <translation>Keine gültige WV-Datei</translation>
+    </message>
+    <message>
+        <source>Incorrect WIF Version</source>
+        <translation>Falsche WIF-Version</translation>
+    </message>
+    <message>
+        <source>Korvane cannot convert a WIF file that does not contain a valid [WEAVING] Section</source>
+        <translation>Korvane kann keine WIF-Datei ohne gültigen Abschnitt [WEAVING] umwandeln</translation>
+    </message>
+    <message>
+        <source>Korvane cannot convert a WIF file that contains more that 32 Shafts (Harnesses)</source>
+        <translation>Korvane kann keine WIF-Datei mit mehr als 32 Schäften umwandeln</translation>
+    </message>
+    <message>
+        <source>Korvane cannot convert a WIF file that contains more that 64 Treadles</source>
+        <translation>Korvane kann keine WIF-Datei mit mehr als 64 Tritten umwandeln</translation>
+    </message>
+    <message>
+        <source>Korvane cannot convert a WIF file that has multiple treadles pressed for a weft thread</source>
+        <translation>Korvane kann keine WIF-Datei umwandeln, in der für einen Schussfaden mehrere Tritte getreten werden</translation>
+    </message>
+    <message>
+        <source>Canceled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Unknown error reading file</source>
+        <translation>Unbekannter Fehler beim Lesen der Datei</translation>
+    </message>
+    <message>
+        <source>Unknown error writing file</source>
+        <translation>Unbekannter Fehler beim Schreiben der Datei</translation>
+    </message>
+    <message>
+        <source> could not be opened.</source>
+        <translation> konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source> contains more than one weaving.  Please select the draft you want to convert.</source>
+        <translation> enthält mehr als ein Webmuster.  Bitte wählen Sie die Patrone, die umgewandelt werden soll.</translation>
+    </message>
+</context>
+<context>
+    <name>JobList</name>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Output Format</source>
+        <translation>Ausgabeformat</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>Full Path</source>
+        <translation>Vollständiger Pfad</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>%1 Properties</source>
+        <translation>Eigenschaften von %1</translation>
+    </message>
+    <message>
+        <source>%1, ... Properties</source>
+        <translation>Eigenschaften von %1, ...</translation>
+    </message>
+    <message>
+        <source>Select a folder:</source>
+        <translation>Ordner auswählen:</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>Converting </source>
+        <translation>Umwandlung von </translation>
+    </message>
+    <message>
+        <source>Reading Weaving information</source>
+        <translation>Webmusterangaben werden gelesen</translation>
+    </message>
+    <message>
+        <source>Reading Warp</source>
+        <translation>Kette wird gelesen</translation>
+    </message>
+    <message>
+        <source>Reading Weft</source>
+        <translation>Schuss wird gelesen</translation>
+    </message>
+    <message>
+        <source>Reading Tie Up</source>
+        <translation>Anschnürung wird gelesen</translation>
+    </message>
+    <message>
+        <source>Reading Color Palette</source>
+        <translation>Farbpalette wird gelesen</translation>
+    </message>
+    <message>
+        <source>Writing Warp</source>
+        <translation>Kette wird geschrieben</translation>
+    </message>
+    <message>
+        <source>Writing Weft</source>
+        <translation>Schuss wird geschrieben</translation>
+    </message>
+    <message>
+        <source>Writing Color Palette</source>
+        <translation>Farbpalette wird geschrieben</translation>
+    </message>
+    <message>
+        <source>Reading Weaving Information</source>
+        <translation>Webmusterangaben werden gelesen</translation>
+    </message>
+    <message>
+        <source>Writing Tie Up</source>
+        <translation>Anschnürung wird geschrieben</translation>
+    </message>
+    <message>
+        <source>Writing Weaving description</source>
+        <translation>Webmusterbeschreibung wird geschrieben</translation>
+    </message>
+    <message>
+        <source>Reading Description</source>
+        <translation>Beschreibung wird gelesen</translation>
+    </message>
+    <message>
+        <source>Reading Weaving Title</source>
+        <translation>Webmustertitel wird gelesen</translation>
+    </message>
+    <message>
+        <source>Writing Weaving Information</source>
+        <translation>Webmusterangaben werden geschrieben</translation>
+    </message>
+    <message>
+        <source>Reading weaving description</source>
+        <translation>Webmusterbeschreibung wird gelesen</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui</name>
+    <message>
+        <source>%1: %2 ends × %3 picks — page %4 of %5</source>
+        <translation>%1: %2 Kettfäden × %3 Schussfäden — Seite %4 von %5</translation>
+    </message>
+    <message>
+        <source>The PDF document could not be made.</source>
+        <translation>Das PDF-Dokument konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>Der Drucker konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>The picture could not be encoded as PNG.</source>
+        <translation>Das Bild konnte nicht als PNG kodiert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::CompanionDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Select %1 file</source>
+        <translation>%1-Datei auswählen</translation>
+    </message>
+    <message>
+        <source>%1 file</source>
+        <translation>Datei: %1</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::HelpBrowserWindow</name>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vorwärts</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>Korvane Help</source>
+        <translation>Korvane-Hilfe</translation>
+    </message>
+    <message>
+        <source>%1 - Korvane Help</source>
+        <translation>%1 – Korvane-Hilfe</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Hilfeseite</translation>
+    </message>
+    <message>
+        <source>Help navigation</source>
+        <translation>Navigation der Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::HelpDialog</name>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::OutputFields</name>
+    <message>
+        <source>Error: An unknown error has occoured.</source>
+        <translation>Fehler: Ein unbekannter Fehler ist aufgetreten.</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::PreviewLoader</name>
+    <message>
+        <source>This file holds %1 drafts; the preview shows draft 1.</source>
+        <translation>Diese Datei enthält %1 Patronen; die Vorschau zeigt Patrone 1.</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::PreviewPane</name>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>The draft of the selected file</source>
+        <translation>Die Patrone der ausgewählten Datei</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Fit</source>
+        <translation>&amp;Einpassen</translation>
+    </message>
+    <message>
+        <source>Previewed file</source>
+        <translation>Datei in der Vorschau</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Einpassen</translation>
+    </message>
+    <message>
+        <source>Preview message</source>
+        <translation>Hinweis der Vorschau</translation>
+    </message>
+    <message>
+        <source>Draft picture</source>
+        <translation>Bild der Patrone</translation>
+    </message>
+    <message>
+        <source>Preview note</source>
+        <translation>Anmerkung der Vorschau</translation>
+    </message>
+    <message>
+        <source>Select a file to see its draft.</source>
+        <translation>Wählen Sie eine Datei, um ihre Patrone zu sehen.</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>%1 wird gelesen...</translation>
+    </message>
+    <message>
+        <source>The preview waits until the conversion ends.</source>
+        <translation>Die Vorschau wartet, bis die Umwandlung beendet ist.</translation>
+    </message>
+    <message>
+        <source>Cannot show %1:
+%2</source>
+        <translation>%1 kann nicht angezeigt werden:
+%2</translation>
+    </message>
+    <message>
+        <source>%1: %2 × %3</source>
+        <translation>%1: %2 × %3</translation>
+    </message>
+    <message>
+        <source>%1
+%2 ends, %3 picks</source>
+        <translation>%1
+%2 Kettfäden, %3 Schussfäden</translation>
+    </message>
+    <message>
+        <source>Draft of %1</source>
+        <translation>Patrone von %1</translation>
+    </message>
+    <message>
+        <source>no treadles (lift plan)</source>
+        <translation>keine Tritte (Schaftfolge)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 treadles used</source>
+        <translation>%1 von %2 Tritten benutzt</translation>
+    </message>
+    <message>
+        <source>%1 ends, %2 picks, %3 of %4 shafts used, %5, %6 colours used</source>
+        <translation>%1 Kettfäden, %2 Schussfäden, %3 von %4 Schäften benutzt, %5, %6 Farben benutzt</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::frmAbout</name>
+    <message>
+        <source>About %1</source>
+        <translation>Über %1</translation>
+    </message>
+    <message>
+        <source>Hand Weaving File Conversion Utility</source>
+        <translation>Umwandlungsprogramm für Handweberei-Dateien</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 The Korvane developers</source>
+        <translation>Copyright © 2026 Die Korvane-Entwickler</translation>
+    </message>
+    <message>
+        <source>Korvane is provided as is, without warranty of any kind. Keep a copy of your original drafts, and check every converted draft before you weave from it: formats differ in what they can hold, and Korvane may shorten or leave out what a format cannot store.</source>
+        <translation>Korvane wird ohne jede Gewährleistung bereitgestellt. Bewahren Sie eine Kopie Ihrer ursprünglichen Patronen auf und prüfen Sie jede umgewandelte Patrone, bevor Sie danach weben: Die Formate unterscheiden sich darin, was sie aufnehmen können, und Korvane kann kürzen oder weglassen, was ein Format nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Copyrights...</source>
+        <translation>&amp;Urheberrechte...</translation>
+    </message>
+    <message>
+        <source>&amp;Korvane Homepage...</source>
+        <translation>&amp;Korvane-Webseite...</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>&amp;Systeminformationen...</translation>
+    </message>
+    <message>
+        <source>Could not open your default web browser.<byte value="xd"/>
+Please make sure it is correctly installed.</source>
+        <translation>Ihr Standard-Webbrowser konnte nicht geöffnet werden.<byte value="xd"/>
+Bitte prüfen Sie, ob er richtig installiert ist.</translation>
+    </message>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>Systeminformationen sind zurzeit nicht verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::frmCopyright</name>
+    <message>
+        <source>Copyright Information</source>
+        <translation>Urheberrechtshinweise</translation>
+    </message>
+    <message>
+        <source>Patternland and its weaving file formats PWV, PWE and PWA are the property of their owner and are protected by copyright. Korvane reads and writes these formats only so that weavers can move their own drafts between programs; it is not made, approved or supported by the owner of Patternland.</source>
+        <translation>Patternland und seine Webdatei-Formate PWV, PWE und PWA sind Eigentum ihres Inhabers und urheberrechtlich geschützt. Korvane liest und schreibt diese Formate nur, damit Weberinnen und Weber ihre eigenen Patronen zwischen Programmen austauschen können; es wird vom Inhaber von Patternland weder hergestellt noch genehmigt oder unterstützt.</translation>
+    </message>
+    <message>
+        <source>Fiberworks PCW and its DES draft file format are the property of their owner and are protected by copyright. Korvane reads and writes DES files only so that weavers can move their own drafts between programs; it is not made, approved or supported by the owner of Fiberworks PCW.</source>
+        <translation>Fiberworks PCW und sein Patronen-Dateiformat DES sind Eigentum ihres Inhabers und urheberrechtlich geschützt. Korvane liest und schreibt DES-Dateien nur, damit Weberinnen und Weber ihre eigenen Patronen zwischen Programmen austauschen können; es wird vom Inhaber von Fiberworks PCW weder hergestellt noch genehmigt oder unterstützt.</translation>
+    </message>
+    <message>
+        <source>The WIF format (Weaving Information File) belongs to its authors, who published it so that every weaving program may read and write it. Korvane follows the published format; it is not made, approved or supported by its authors.</source>
+        <translation>Das WIF-Format (Weaving Information File) gehört seinen Autoren, die es veröffentlicht haben, damit jedes Webprogramm es lesen und schreiben kann. Korvane folgt dem veröffentlichten Format; es wird von dessen Autoren weder hergestellt noch genehmigt oder unterstützt.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::frmEditDescription</name>
+    <message>
+        <source>Edit Weaving Description</source>
+        <translation>Webmusterbeschreibung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this dialog again</source>
+        <translation>Diesen Dialog nicht mehr anzeigen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The Fiberworks DES format is limited to 28 characters for the weaving description.  The description for %1 is longer than 28 characters.</source>
+        <translation>Das Fiberworks-Format DES erlaubt für die Webmusterbeschreibung höchstens 28 Zeichen.  Die Beschreibung von %1 ist länger als 28 Zeichen.</translation>
+    </message>
+    <message>
+        <source>Weaving description</source>
+        <translation>Webmusterbeschreibung</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::frmGetFilename</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Files already in the output folder</source>
+        <translation>Dateien, die schon im Ausgabeordner liegen</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Dateiname</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::frmKRVXMain</name>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Add File(s)</source>
+        <translation>Datei(en) hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove Selected File(s)</source>
+        <translation>Ausgewählte Datei(en) entfernen</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve All</source>
+        <translation>&amp;Alle entfernen</translation>
+    </message>
+    <message>
+        <source>Begin &amp;Conversion</source>
+        <translation>&amp;Umwandlung starten</translation>
+    </message>
+    <message>
+        <source>Begin Conversion</source>
+        <translation>Umwandlung starten</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Conversion</source>
+        <translation>Umwandlung an&amp;halten</translation>
+    </message>
+    <message>
+        <source>Stop after the current file</source>
+        <translation>Nach der aktuellen Datei anhalten</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Pr&amp;operties...</source>
+        <translation>&amp;Eigenschaften...</translation>
+    </message>
+    <message>
+        <source>Pr&amp;eferences...</source>
+        <translation>Ein&amp;stellungen...</translation>
+    </message>
+    <message>
+        <source>&amp;Ascending</source>
+        <translation>&amp;Aufsteigend</translation>
+    </message>
+    <message>
+        <source>Sort Ascending</source>
+        <translation>Aufsteigend sortieren</translation>
+    </message>
+    <message>
+        <source>&amp;Descending</source>
+        <translation>A&amp;bsteigend</translation>
+    </message>
+    <message>
+        <source>Sort Descending</source>
+        <translation>Absteigend sortieren</translation>
+    </message>
+    <message>
+        <source>&amp;Icons</source>
+        <translation>&amp;Symbole</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Symbole</translation>
+    </message>
+    <message>
+        <source>&amp;Small Icons</source>
+        <translation>&amp;Kleine Symbole</translation>
+    </message>
+    <message>
+        <source>Small Icons</source>
+        <translation>Kleine Symbole</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>&amp;Liste</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>&amp;Details</source>
+        <translation>&amp;Details</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>&amp;Arrange Icons</source>
+        <translation>Symbole a&amp;nordnen</translation>
+    </message>
+    <message>
+        <source>Korvane &amp;Help</source>
+        <translation>Korvane-&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About Korvane</source>
+        <translation>Ü&amp;ber Korvane</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Fenster</translation>
+    </message>
+    <message>
+        <source>&amp;Sort</source>
+        <translation>&amp;Sortieren</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>lvwFiles</source>
+        <translation>Dateiliste</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>Files to Convert:</source>
+        <translation>Umzuwandelnde Dateien:</translation>
+    </message>
+    <message>
+        <source>Files to Convert</source>
+        <translation>Umzuwandelnde Dateien</translation>
+    </message>
+    <message>
+        <source>The files to convert. Delete removes the selected files, the menu key opens their commands.</source>
+        <translation>Die umzuwandelnden Dateien. Entf entfernt die ausgewählten Dateien, die Menütaste öffnet ihre Befehle.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>The selected files have not been converted.<byte value="xd"/>Are you sure you want to exit?</source>
+        <translation>Die ausgewählten Dateien wurden nicht umgewandelt.<byte value="xd"/>Möchten Sie Korvane wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>File %1 of %2</source>
+        <translation>Datei %1 von %2</translation>
+    </message>
+    <message>
+        <source>Stopping after this file...</source>
+        <translation>Anhalten nach dieser Datei...</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>&amp;Vorschau</translation>
+    </message>
+    <message>
+        <source>Show the draft of the selected file</source>
+        <translation>Die Patrone der ausgewählten Datei zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Export Picture...</source>
+        <translation>Bild e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>Save the draft of the selected file as a picture</source>
+        <translation>Die Patrone der ausgewählten Datei als Bild speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Print Draft...</source>
+        <translation>Patrone &amp;drucken...</translation>
+    </message>
+    <message>
+        <source>Print the draft of the selected file</source>
+        <translation>Die Patrone der ausgewählten Datei drucken</translation>
+    </message>
+    <message>
+        <source>Cannot show %1:
+%2</source>
+        <translation>%1 kann nicht angezeigt werden:
+%2</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG picture (*.svg)</source>
+        <translation>SVG-Bild (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Bild exportieren</translation>
+    </message>
+    <message>
+        <source>Cannot write %1:
+%2</source>
+        <translation>%1 kann nicht geschrieben werden:
+%2</translation>
+    </message>
+    <message>
+        <source>Print Draft: %1</source>
+        <translation>Patrone drucken: %1</translation>
+    </message>
+    <message>
+        <source>Cannot print %1:
+%2</source>
+        <translation>%1 kann nicht gedruckt werden:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::frmPCW3Select</name>
+    <message>
+        <source>Select Draft</source>
+        <translation>Patrone auswählen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Drafts in the file</source>
+        <translation>Patronen in der Datei</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::frmPrefs</name>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Korvane Options</source>
+        <translation>Korvane-Optionen</translation>
+    </message>
+    <message>
+        <source>Fiberworks</source>
+        <translation>Fiberworks</translation>
+    </message>
+    <message>
+        <source>Fiberworks Import/Export Options</source>
+        <translation>Optionen für Fiberworks-Import/-Export</translation>
+    </message>
+    <message>
+        <source>Patternland</source>
+        <translation>Patternland</translation>
+    </message>
+    <message>
+        <source>Patternland Import/Export Options</source>
+        <translation>Optionen für Patternland-Import/-Export</translation>
+    </message>
+    <message>
+        <source>WIF</source>
+        <translation>WIF</translation>
+    </message>
+    <message>
+        <source>WIF Import/Export Options</source>
+        <translation>Optionen für WIF-Import/-Export</translation>
+    </message>
+    <message>
+        <source>Korvane Preferences</source>
+        <translation>Korvane-Einstellungen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Default Output &amp;Format</source>
+        <translation>Standard-&amp;Ausgabeformat</translation>
+    </message>
+    <message>
+        <source>Default Output &amp;Directory</source>
+        <translation>Standard-Ausgabe&amp;ordner</translation>
+    </message>
+    <message>
+        <source>Select a folder</source>
+        <translation>Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>Prompt For &amp;Output Filenames</source>
+        <translation>Nach &amp;Namen der Ausgabedateien fragen</translation>
+    </message>
+    <message>
+        <source>&amp;Confirm Before Overwriting</source>
+        <translation>Vor dem Über&amp;schreiben nachfragen</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Description When Exporting DES If Text Is Too Long</source>
+        <translation>&amp;Beschreibung beim DES-Export bearbeiten, wenn sie zu lang ist</translation>
+    </message>
+    <message>
+        <source>&amp;Warn If Color Palette May Cause Display Problems In Fiberworks</source>
+        <translation>&amp;Warnen, wenn die Farbpalette in Fiberworks Anzeigeprobleme verursachen kann</translation>
+    </message>
+    <message>
+        <source>&amp;Prompt For All Files When Importing PWA And PWE</source>
+        <translation>Beim Import von PWA und PWE nach allen &amp;Dateien fragen</translation>
+    </message>
+    <message>
+        <source>Prompt For P&amp;TL File When Importing PWV</source>
+        <translation>Beim Import von PWV nach der P&amp;TL-Datei fragen</translation>
+    </message>
+    <message>
+        <source>&amp;Read WIF files from other programs</source>
+        <translation>WIF-Dateien anderer Programme &amp;lesen</translation>
+    </message>
+    <message>
+        <source>&amp;Write WIF for other programs</source>
+        <translation>WIF für andere Programme &amp;schreiben</translation>
+    </message>
+    <message>
+        <source>Preference pages</source>
+        <translation>Seiten der Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::frmProp</name>
+    <message>
+        <source>[File] Properties</source>
+        <translation>Eigenschaften von [Datei]</translation>
+    </message>
+    <message>
+        <source>Output &amp;Format</source>
+        <translation>Ausgabe&amp;format</translation>
+    </message>
+    <message>
+        <source>Output &amp;Directory</source>
+        <translation>Ausgabe&amp;ordner</translation>
+    </message>
+    <message>
+        <source>Select a folder</source>
+        <translation>Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::frmWarnDESPaletteFix</name>
+    <message>
+        <source>DES Color Palette</source>
+        <translation>DES-Farbpalette</translation>
+    </message>
+    <message>
+        <source>The weaving you are converting has a color palette that redefines colors 7 and 8 (used for menus in the DOS version of Fiberworks). This palette may cause display problems when you load the file into the DOS version of Fiberworks. Do you want to reset the two colors below to white and black?</source>
+        <translation>Das Webmuster, das Sie umwandeln, hat eine Farbpalette, die die Farben 7 und 8 ändert (in der DOS-Version von Fiberworks für die Menüs verwendet). Diese Palette kann Anzeigeprobleme verursachen, wenn Sie die Datei in die DOS-Version von Fiberworks laden. Möchten Sie die beiden Farben unten auf Weiß und Schwarz zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>New Color #7 (Normally White) :</source>
+        <translation>Neue Farbe Nr. 7 (normalerweise Weiß):</translation>
+    </message>
+    <message>
+        <source>New Color #8 (Normally Black):</source>
+        <translation>Neue Farbe Nr. 8 (normalerweise Schwarz):</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this dialog again</source>
+        <translation>Diesen Dialog nicht mehr anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1101 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sv">
+<context>
+    <name>Batch</name>
+    <message>
+        <source>Patternland 5.x Warp (*.PWA)|*.PWA|All Files (*.*)|*.*</source>
+        <translation>Patternland 5.x varp (*.PWA)|*.PWA|Alla filer (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Patternland 5.x Weft (*.PWE)|*.PWE|All Files (*.*)|*.*</source>
+        <translation>Patternland 5.x inslag (*.PWE)|*.PWE|Alla filer (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Patternland 5.x Color Palette (*.PCL)|*.PCL|All Files (*.*)|*.*</source>
+        <translation>Patternland 5.x färgpalett (*.PCL)|*.PCL|Alla filer (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Patternland 5.x Weaving Title (*.PTL)|*.PTL|All Files (*.*)|*.*</source>
+        <translation>Patternland 5.x vävmönstrets titel (*.PTL)|*.PTL|Alla filer (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>&amp;Color: </source>
+        <translation>&amp;Färg: </translation>
+    </message>
+    <message>
+        <source>&amp;Title: </source>
+        <translation>&amp;Titel: </translation>
+    </message>
+    <message>
+        <source>Confirm Patternland Files</source>
+        <translation>Bekräfta Patternland-filer</translation>
+    </message>
+    <message>
+        <source>Confirm Weaving Title File</source>
+        <translation>Bekräfta titelfil för vävmönstret</translation>
+    </message>
+    <message>
+        <source>Patternland can save the warp, weft, color palette and weaving title information in separate files.  </source>
+        <translation>Patternland kan spara varp, inslag, färgpalett och vävmönstrets titel i separata filer.  </translation>
+    </message>
+    <message>
+        <source>Patternland saves the weaving title as separate file.  </source>
+        <translation>Patternland sparar vävmönstrets titel i en egen fil.  </translation>
+    </message>
+    <message>
+        <source>Korvane has found the following files that appear to go with %1. Please confirm that you want these files used while converting.</source>
+        <translation>Korvane har hittat följande filer som verkar höra till %1. Bekräfta att dessa filer ska användas vid konverteringen.</translation>
+    </message>
+    <message>
+        <source>&amp;Weft</source>
+        <translation>&amp;Inslag</translation>
+    </message>
+    <message>
+        <source>&amp;Warp</source>
+        <translation>&amp;Varp</translation>
+    </message>
+    <message>
+        <source>Korvane has found the following title file that appears to go with %1. Please confirm that you want to use this file while converting.</source>
+        <translation>Korvane har hittat följande titelfil som verkar höra till %1. Bekräfta att denna fil ska användas vid konverteringen.</translation>
+    </message>
+    <message>
+        <source>Select %1 file</source>
+        <translation>Välj %1-fil</translation>
+    </message>
+    <message>
+        <source>Error: Korvane cannot load a file from a directory where the path &amp; filename are over 2000 characters long. </source>
+        <translation>Fel: Korvane kan inte läsa en fil vars sökväg och filnamn tillsammans är längre än 2000 tecken. </translation>
+    </message>
+    <message>
+        <source>Error: An unknown error occoured while trying to select the file.</source>
+        <translation>Fel: Ett okänt fel inträffade när filen skulle väljas.</translation>
+    </message>
+    <message>
+        <source>You must select a %1 file.</source>
+        <translation>Du måste välja en %1-fil.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not exist or cannot be opened.<byte value="xd"/>Please select a different file.</source>
+        <translation>”%1” finns inte eller kan inte öppnas.<byte value="xd"/>Välj en annan fil.</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Filen hittades inte</translation>
+    </message>
+    <message>
+        <source>No matching file found</source>
+        <translation>Ingen matchande fil hittades</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t show this dialog again.</source>
+        <translation>&amp;Visa inte den här dialogrutan igen.</translation>
+    </message>
+    <message>
+        <source>PWV output not supported</source>
+        <translation>Utdata som PWV stöds inte</translation>
+    </message>
+    <message>
+        <source> will be converted now, but it is also in your &quot;Files to Convert&quot; list.<byte value="xd"/>If you leave the file in the list it will be converted again.<byte value="xd"/>Do you want to remove it from the list?</source>
+        <translation> konverteras nu, men den finns också i listan ”Filer att konvertera”.<byte value="xd"/>Om du lämnar filen i listan konverteras den en gång till.<byte value="xd"/>Vill du ta bort den från listan?</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Skipping file</source>
+        <translation><byte value="xd"/>Filen hoppas över</translation>
+    </message>
+    <message>
+        <source>Error loading </source>
+        <translation>Fel vid läsning av </translation>
+    </message>
+    <message>
+        <source>Error writing </source>
+        <translation>Fel vid skrivning av </translation>
+    </message>
+    <message>
+        <source>Unrecognized File Format</source>
+        <translation>Okänt filformat</translation>
+    </message>
+    <message>
+        <source>Add File</source>
+        <translation>Lägg till fil</translation>
+    </message>
+    <message>
+        <source>Error: You have selected too many files. <byte value="xd"/>Please select fewer files.</source>
+        <translation>Fel: Du har valt för många filer. <byte value="xd"/>Välj färre filer.</translation>
+    </message>
+    <message>
+        <source>Error: An unknown error occurred while trying to add the files.</source>
+        <translation>Fel: Ett okänt fel inträffade när filerna skulle läggas till.</translation>
+    </message>
+    <message>
+        <source>This will remove all selected files from the conversion list.<byte value="xd"/>Are you sure?</source>
+        <translation>Detta tar bort alla markerade filer från konverteringslistan.<byte value="xd"/>Är du säker?</translation>
+    </message>
+    <message>
+        <source>This will remove all files from the conversion list.<byte value="xd"/>Are you sure?</source>
+        <translation>Detta tar bort alla filer från konverteringslistan.<byte value="xd"/>Är du säker?</translation>
+    </message>
+    <message>
+        <source>You must enter a filename.</source>
+        <translation>Du måste ange ett filnamn.</translation>
+    </message>
+    <message>
+        <source>Output Filename</source>
+        <translation>Utdatafilens namn</translation>
+    </message>
+    <message>
+        <source>Enter the name for the output file.  Do not enter a file extension, Korvane will automatically add the correct file extenstion for the selected output format. </source>
+        <translation>Ange namnet på utdatafilen.  Ange inget filtillägg, Korvane lägger själv till rätt filtillägg för det valda utdataformatet. </translation>
+    </message>
+    <message>
+        <source>Output directory does not exist, skipping file</source>
+        <translation>Utdatamappen finns inte, filen hoppas över</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>This file already exists.<byte value="xd"/>Replace Existing file?</source>
+        <translation><byte value="xd"/>Den här filen finns redan.<byte value="xd"/>Ersätta den befintliga filen?</translation>
+    </message>
+    <message>
+        <source>Error: Unknown error deleting file</source>
+        <translation>Fel: Okänt fel när filen skulle tas bort</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Fel: </translation>
+    </message>
+    <message>
+        <source>Error deleting file</source>
+        <translation>Fel när filen skulle tas bort</translation>
+    </message>
+    <message>
+        <source>All Weaving Files|*.DES;*.PWA;*.PWE;*.PWV;*.WIF;*.WV;*.DTX;*.WPO|Fiberworks 3.x Files (*.DES)|*.DES|Patternland 5.x Files (*.PWV;*.PWA;*.PWE)|*.PWV;*.PWA;*.PWE|Korvane 1.0 Files (*.WV)|*.WV|WIF 1.1 Files (*.WIF)|*.WIF|Fiberworks PCW 4.x Files (*.DTX)|*.DTX|WeavePoint Files (*.WPO)|*.WPO|All Files (*.*)|*.*</source>
+        <translation>Alla vävfiler|*.DES;*.PWA;*.PWE;*.PWV;*.WIF;*.WV;*.DTX;*.WPO|Fiberworks 3.x-filer (*.DES)|*.DES|Patternland 5.x-filer (*.PWV;*.PWA;*.PWE)|*.PWV;*.PWA;*.PWE|Korvane 1.0-filer (*.WV)|*.WV|WIF 1.1-filer (*.WIF)|*.WIF|Fiberworks PCW 4.x-filer (*.DTX)|*.DTX|WeavePoint-filer (*.WPO)|*.WPO|Alla filer (*.*)|*.*</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>File not found</source>
+        <translation>Filen hittades inte</translation>
+    </message>
+    <message>
+        <source>Device I/O error</source>
+        <translation>In/ut-fel på enheten</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disken är full</translation>
+    </message>
+    <message>
+        <source>Device unavailable</source>
+        <translation>Enheten är inte tillgänglig</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Åtkomst nekad</translation>
+    </message>
+    <message>
+        <source>Disk not ready</source>
+        <translation>Disken är inte redo</translation>
+    </message>
+    <message>
+        <source>Path/File access error</source>
+        <translation>Fel vid åtkomst till sökväg/fil</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Sökvägen hittades inte</translation>
+    </message>
+</context>
+<context>
+    <name>Format</name>
+    <message>
+        <source>Not a valid DES file</source>
+        <translation>Inte en giltig DES-fil</translation>
+    </message>
+    <message>
+        <source> is not a supported file format.</source>
+        <translation> är inte ett filformat som stöds.</translation>
+    </message>
+    <message>
+        <source>Not a valid WV file</source>
+        <translation>Inte en giltig WV-fil</translation>
+    </message>
+    <message>
+        <source>Incorrect WIF Version</source>
+        <translation>Felaktig WIF-version</translation>
+    </message>
+    <message>
+        <source>Korvane cannot convert a WIF file that does not contain a valid [WEAVING] Section</source>
+        <translation>Korvane kan inte konvertera en WIF-fil som saknar ett giltigt avsnitt [WEAVING]</translation>
+    </message>
+    <message>
+        <source>Korvane cannot convert a WIF file that contains more that 32 Shafts (Harnesses)</source>
+        <translation>Korvane kan inte konvertera en WIF-fil med fler än 32 skaft</translation>
+    </message>
+    <message>
+        <source>Korvane cannot convert a WIF file that contains more that 64 Treadles</source>
+        <translation>Korvane kan inte konvertera en WIF-fil med fler än 64 trampor</translation>
+    </message>
+    <message>
+        <source>Korvane cannot convert a WIF file that has multiple treadles pressed for a weft thread</source>
+        <translation>Korvane kan inte konvertera en WIF-fil där flera trampor trampas för en inslagstråd</translation>
+    </message>
+    <message>
+        <source>Canceled</source>
+        <translation>Avbrutet</translation>
+    </message>
+    <message>
+        <source>Unknown error reading file</source>
+        <translation>Okänt fel vid läsning av filen</translation>
+    </message>
+    <message>
+        <source>Unknown error writing file</source>
+        <translation>Okänt fel vid skrivning av filen</translation>
+    </message>
+    <message>
+        <source> could not be opened.</source>
+        <translation> kunde inte öppnas.</translation>
+    </message>
+    <message>
+        <source> contains more than one weaving.  Please select the draft you want to convert.</source>
+        <translation> innehåller mer än ett vävmönster.  Välj den vävnota som du vill konvertera.</translation>
+    </message>
+</context>
+<context>
+    <name>JobList</name>
+    <message>
+        <source>File</source>
+        <translation>Fil</translation>
+    </message>
+    <message>
+        <source>Output Format</source>
+        <translation>Utdataformat</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Mål</translation>
+    </message>
+    <message>
+        <source>Full Path</source>
+        <translation>Fullständig sökväg</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>%1 Properties</source>
+        <translation>Egenskaper för %1</translation>
+    </message>
+    <message>
+        <source>%1, ... Properties</source>
+        <translation>Egenskaper för %1, ...</translation>
+    </message>
+    <message>
+        <source>Select a folder:</source>
+        <translation>Välj en mapp:</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nej</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hjälp</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öppna</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Spara</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>Converting </source>
+        <translation>Konverterar </translation>
+    </message>
+    <message>
+        <source>Reading Weaving information</source>
+        <translation>Läser vävmönstrets uppgifter</translation>
+    </message>
+    <message>
+        <source>Reading Warp</source>
+        <translation>Läser varp</translation>
+    </message>
+    <message>
+        <source>Reading Weft</source>
+        <translation>Läser inslag</translation>
+    </message>
+    <message>
+        <source>Reading Tie Up</source>
+        <translation>Läser uppknytning</translation>
+    </message>
+    <message>
+        <source>Reading Color Palette</source>
+        <translation>Läser färgpalett</translation>
+    </message>
+    <message>
+        <source>Writing Warp</source>
+        <translation>Skriver varp</translation>
+    </message>
+    <message>
+        <source>Writing Weft</source>
+        <translation>Skriver inslag</translation>
+    </message>
+    <message>
+        <source>Writing Color Palette</source>
+        <translation>Skriver färgpalett</translation>
+    </message>
+    <message>
+        <source>Reading Weaving Information</source>
+        <translation>Läser vävmönstrets uppgifter</translation>
+    </message>
+    <message>
+        <source>Writing Tie Up</source>
+        <translation>Skriver uppknytning</translation>
+    </message>
+    <message>
+        <source>Writing Weaving description</source>
+        <translation>Skriver vävmönstrets beskrivning</translation>
+    </message>
+    <message>
+        <source>Reading Description</source>
+        <translation>Läser beskrivning</translation>
+    </message>
+    <message>
+        <source>Reading Weaving Title</source>
+        <translation>Läser vävmönstrets titel</translation>
+    </message>
+    <message>
+        <source>Writing Weaving Information</source>
+        <translation>Skriver vävmönstrets uppgifter</translation>
+    </message>
+    <message>
+        <source>Reading weaving description</source>
+        <translation>Läser vävmönstrets beskrivning</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui</name>
+    <message>
+        <source>%1: %2 ends × %3 picks — page %4 of %5</source>
+        <translation>%1: %2 varptrådar × %3 inslag — sida %4 av %5</translation>
+    </message>
+    <message>
+        <source>The PDF document could not be made.</source>
+        <translation>PDF-dokumentet kunde inte skapas.</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>Skrivaren kunde inte startas.</translation>
+    </message>
+    <message>
+        <source>The picture could not be encoded as PNG.</source>
+        <translation>Bilden kunde inte kodas som PNG.</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::CompanionDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Select %1 file</source>
+        <translation>Välj %1-fil</translation>
+    </message>
+    <message>
+        <source>%1 file</source>
+        <translation>Fil: %1</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::HelpBrowserWindow</name>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Bakåt</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Framåt</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Innehåll</translation>
+    </message>
+    <message>
+        <source>Korvane Help</source>
+        <translation>Korvane-hjälp</translation>
+    </message>
+    <message>
+        <source>%1 - Korvane Help</source>
+        <translation>%1 – Korvane-hjälp</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Hjälpsida</translation>
+    </message>
+    <message>
+        <source>Help navigation</source>
+        <translation>Navigering i hjälpen</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::HelpDialog</name>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hjälp</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::OutputFields</name>
+    <message>
+        <source>Error: An unknown error has occoured.</source>
+        <translation>Fel: Ett okänt fel har inträffat.</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::PreviewLoader</name>
+    <message>
+        <source>This file holds %1 drafts; the preview shows draft 1.</source>
+        <translation>Den här filen innehåller %1 vävnotor; förhandsvisningen visar vävnota 1.</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::PreviewPane</name>
+    <message>
+        <source>Preview</source>
+        <translation>Förhandsvisning</translation>
+    </message>
+    <message>
+        <source>The draft of the selected file</source>
+        <translation>Vävnotan för den markerade filen</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Zooma in</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zooma &amp;ut</translation>
+    </message>
+    <message>
+        <source>&amp;Fit</source>
+        <translation>&amp;Anpassa</translation>
+    </message>
+    <message>
+        <source>Previewed file</source>
+        <translation>Förhandsvisad fil</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Anpassa</translation>
+    </message>
+    <message>
+        <source>Preview message</source>
+        <translation>Meddelande i förhandsvisningen</translation>
+    </message>
+    <message>
+        <source>Draft picture</source>
+        <translation>Bild av vävnotan</translation>
+    </message>
+    <message>
+        <source>Preview note</source>
+        <translation>Anmärkning i förhandsvisningen</translation>
+    </message>
+    <message>
+        <source>Select a file to see its draft.</source>
+        <translation>Markera en fil för att se dess vävnota.</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>Läser %1...</translation>
+    </message>
+    <message>
+        <source>The preview waits until the conversion ends.</source>
+        <translation>Förhandsvisningen väntar tills konverteringen är klar.</translation>
+    </message>
+    <message>
+        <source>Cannot show %1:
+%2</source>
+        <translation>Kan inte visa %1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1: %2 × %3</source>
+        <translation>%1: %2 × %3</translation>
+    </message>
+    <message>
+        <source>%1
+%2 ends, %3 picks</source>
+        <translation>%1
+%2 varptrådar, %3 inslag</translation>
+    </message>
+    <message>
+        <source>Draft of %1</source>
+        <translation>Vävnota för %1</translation>
+    </message>
+    <message>
+        <source>no treadles (lift plan)</source>
+        <translation>inga trampor (lyftplan)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 treadles used</source>
+        <translation>%1 av %2 trampor används</translation>
+    </message>
+    <message>
+        <source>%1 ends, %2 picks, %3 of %4 shafts used, %5, %6 colours used</source>
+        <translation>%1 varptrådar, %2 inslag, %3 av %4 skaft används, %5, %6 färger används</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::frmAbout</name>
+    <message>
+        <source>About %1</source>
+        <translation>Om %1</translation>
+    </message>
+    <message>
+        <source>Hand Weaving File Conversion Utility</source>
+        <translation>Konverteringsverktyg för handvävningsfiler</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 The Korvane developers</source>
+        <translation>Copyright © 2026 Korvanes utvecklare</translation>
+    </message>
+    <message>
+        <source>Korvane is provided as is, without warranty of any kind. Keep a copy of your original drafts, and check every converted draft before you weave from it: formats differ in what they can hold, and Korvane may shorten or leave out what a format cannot store.</source>
+        <translation>Korvane tillhandahålls i befintligt skick, utan garantier av något slag. Spara en kopia av dina ursprungliga vävnotor och kontrollera varje konverterad vävnota innan du väver efter den: formaten skiljer sig i vad de kan rymma, och Korvane kan korta eller utelämna det som ett format inte kan lagra.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Copyrights...</source>
+        <translation>&amp;Upphovsrätt...</translation>
+    </message>
+    <message>
+        <source>&amp;Korvane Homepage...</source>
+        <translation>&amp;Korvanes webbplats...</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>&amp;Systeminformation...</translation>
+    </message>
+    <message>
+        <source>Could not open your default web browser.<byte value="xd"/>
+Please make sure it is correctly installed.</source>
+        <translation>Det gick inte att öppna din standardwebbläsare.<byte value="xd"/>
+Kontrollera att den är korrekt installerad.</translation>
+    </message>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>Systeminformationen är inte tillgänglig för tillfället</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::frmCopyright</name>
+    <message>
+        <source>Copyright Information</source>
+        <translation>Information om upphovsrätt</translation>
+    </message>
+    <message>
+        <source>Patternland and its weaving file formats PWV, PWE and PWA are the property of their owner and are protected by copyright. Korvane reads and writes these formats only so that weavers can move their own drafts between programs; it is not made, approved or supported by the owner of Patternland.</source>
+        <translation>Patternland och dess vävfilformat PWV, PWE och PWA tillhör sin ägare och skyddas av upphovsrätt. Korvane läser och skriver dessa format bara för att vävare ska kunna flytta sina egna vävnotor mellan program; Korvane är inte gjort, godkänt eller stött av Patternlands ägare.</translation>
+    </message>
+    <message>
+        <source>Fiberworks PCW and its DES draft file format are the property of their owner and are protected by copyright. Korvane reads and writes DES files only so that weavers can move their own drafts between programs; it is not made, approved or supported by the owner of Fiberworks PCW.</source>
+        <translation>Fiberworks PCW och dess vävnotsformat DES tillhör sin ägare och skyddas av upphovsrätt. Korvane läser och skriver DES-filer bara för att vävare ska kunna flytta sina egna vävnotor mellan program; Korvane är inte gjort, godkänt eller stött av ägaren till Fiberworks PCW.</translation>
+    </message>
+    <message>
+        <source>The WIF format (Weaving Information File) belongs to its authors, who published it so that every weaving program may read and write it. Korvane follows the published format; it is not made, approved or supported by its authors.</source>
+        <translation>WIF-formatet (Weaving Information File) tillhör sina upphovsmän, som har publicerat det så att alla vävprogram kan läsa och skriva det. Korvane följer det publicerade formatet; Korvane är inte gjort, godkänt eller stött av dess upphovsmän.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::frmEditDescription</name>
+    <message>
+        <source>Edit Weaving Description</source>
+        <translation>Redigera vävmönstrets beskrivning</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this dialog again</source>
+        <translation>Visa inte den här dialogrutan igen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>The Fiberworks DES format is limited to 28 characters for the weaving description.  The description for %1 is longer than 28 characters.</source>
+        <translation>Fiberworks DES-format tillåter högst 28 tecken i vävmönstrets beskrivning.  Beskrivningen för %1 är längre än 28 tecken.</translation>
+    </message>
+    <message>
+        <source>Weaving description</source>
+        <translation>Vävmönstrets beskrivning</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::frmGetFilename</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Files already in the output folder</source>
+        <translation>Filer som redan finns i utdatamappen</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Filnamn</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::frmKRVXMain</name>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Lägg till...</translation>
+    </message>
+    <message>
+        <source>Add File(s)</source>
+        <translation>Lägg till fil(er)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Ta bort</translation>
+    </message>
+    <message>
+        <source>Remove Selected File(s)</source>
+        <translation>Ta bort markerade fil(er)</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve All</source>
+        <translation>Ta bort &amp;alla</translation>
+    </message>
+    <message>
+        <source>Begin &amp;Conversion</source>
+        <translation>Starta &amp;konvertering</translation>
+    </message>
+    <message>
+        <source>Begin Conversion</source>
+        <translation>Starta konvertering</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Conversion</source>
+        <translation>St&amp;oppa konvertering</translation>
+    </message>
+    <message>
+        <source>Stop after the current file</source>
+        <translation>Stoppa efter den aktuella filen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>A&amp;vsluta</translation>
+    </message>
+    <message>
+        <source>Pr&amp;operties...</source>
+        <translation>&amp;Egenskaper...</translation>
+    </message>
+    <message>
+        <source>Pr&amp;eferences...</source>
+        <translation>&amp;Inställningar...</translation>
+    </message>
+    <message>
+        <source>&amp;Ascending</source>
+        <translation>&amp;Stigande</translation>
+    </message>
+    <message>
+        <source>Sort Ascending</source>
+        <translation>Sortera stigande</translation>
+    </message>
+    <message>
+        <source>&amp;Descending</source>
+        <translation>&amp;Fallande</translation>
+    </message>
+    <message>
+        <source>Sort Descending</source>
+        <translation>Sortera fallande</translation>
+    </message>
+    <message>
+        <source>&amp;Icons</source>
+        <translation>&amp;Ikoner</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Ikoner</translation>
+    </message>
+    <message>
+        <source>&amp;Small Icons</source>
+        <translation>&amp;Små ikoner</translation>
+    </message>
+    <message>
+        <source>Small Icons</source>
+        <translation>Små ikoner</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>&amp;Lista</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>&amp;Details</source>
+        <translation>&amp;Detaljer</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detaljer</translation>
+    </message>
+    <message>
+        <source>&amp;Arrange Icons</source>
+        <translation>&amp;Ordna ikoner</translation>
+    </message>
+    <message>
+        <source>Korvane &amp;Help</source>
+        <translation>Korvane-&amp;hjälp</translation>
+    </message>
+    <message>
+        <source>&amp;About Korvane</source>
+        <translation>&amp;Om Korvane</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arkiv</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>A&amp;lternativ</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Fönster</translation>
+    </message>
+    <message>
+        <source>&amp;Sort</source>
+        <translation>&amp;Sortera</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visa</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hjälp</translation>
+    </message>
+    <message>
+        <source>lvwFiles</source>
+        <translation>Fillista</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Verktygsfält</translation>
+    </message>
+    <message>
+        <source>Files to Convert:</source>
+        <translation>Filer att konvertera:</translation>
+    </message>
+    <message>
+        <source>Files to Convert</source>
+        <translation>Filer att konvertera</translation>
+    </message>
+    <message>
+        <source>The files to convert. Delete removes the selected files, the menu key opens their commands.</source>
+        <translation>Filerna att konvertera. Delete tar bort de markerade filerna, menytangenten öppnar deras kommandon.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Förlopp</translation>
+    </message>
+    <message>
+        <source>The selected files have not been converted.<byte value="xd"/>Are you sure you want to exit?</source>
+        <translation>De markerade filerna har inte konverterats.<byte value="xd"/>Vill du verkligen avsluta?</translation>
+    </message>
+    <message>
+        <source>File %1 of %2</source>
+        <translation>Fil %1 av %2</translation>
+    </message>
+    <message>
+        <source>Stopping after this file...</source>
+        <translation>Stoppar efter den här filen...</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>&amp;Förhandsvisning</translation>
+    </message>
+    <message>
+        <source>Show the draft of the selected file</source>
+        <translation>Visa vävnotan för den markerade filen</translation>
+    </message>
+    <message>
+        <source>&amp;Export Picture...</source>
+        <translation>&amp;Exportera bild...</translation>
+    </message>
+    <message>
+        <source>Save the draft of the selected file as a picture</source>
+        <translation>Spara vävnotan för den markerade filen som en bild</translation>
+    </message>
+    <message>
+        <source>&amp;Print Draft...</source>
+        <translation>Skriv &amp;ut vävnota...</translation>
+    </message>
+    <message>
+        <source>Print the draft of the selected file</source>
+        <translation>Skriv ut vävnotan för den markerade filen</translation>
+    </message>
+    <message>
+        <source>Cannot show %1:
+%2</source>
+        <translation>Kan inte visa %1:
+%2</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG-bild (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG picture (*.svg)</source>
+        <translation>SVG-bild (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Exportera bild</translation>
+    </message>
+    <message>
+        <source>Cannot write %1:
+%2</source>
+        <translation>Kan inte skriva %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Print Draft: %1</source>
+        <translation>Skriv ut vävnota: %1</translation>
+    </message>
+    <message>
+        <source>Cannot print %1:
+%2</source>
+        <translation>Kan inte skriva ut %1:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::frmPCW3Select</name>
+    <message>
+        <source>Select Draft</source>
+        <translation>Välj vävnota</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Drafts in the file</source>
+        <translation>Vävnotor i filen</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::frmPrefs</name>
+    <message>
+        <source>General</source>
+        <translation>Allmänt</translation>
+    </message>
+    <message>
+        <source>Korvane Options</source>
+        <translation>Korvane-alternativ</translation>
+    </message>
+    <message>
+        <source>Fiberworks</source>
+        <translation>Fiberworks</translation>
+    </message>
+    <message>
+        <source>Fiberworks Import/Export Options</source>
+        <translation>Alternativ för import/export av Fiberworks</translation>
+    </message>
+    <message>
+        <source>Patternland</source>
+        <translation>Patternland</translation>
+    </message>
+    <message>
+        <source>Patternland Import/Export Options</source>
+        <translation>Alternativ för import/export av Patternland</translation>
+    </message>
+    <message>
+        <source>WIF</source>
+        <translation>WIF</translation>
+    </message>
+    <message>
+        <source>WIF Import/Export Options</source>
+        <translation>Alternativ för import/export av WIF</translation>
+    </message>
+    <message>
+        <source>Korvane Preferences</source>
+        <translation>Korvane-inställningar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Default Output &amp;Format</source>
+        <translation>Standardformat för &amp;utdata</translation>
+    </message>
+    <message>
+        <source>Default Output &amp;Directory</source>
+        <translation>Standard&amp;mapp för utdata</translation>
+    </message>
+    <message>
+        <source>Select a folder</source>
+        <translation>Välj en mapp</translation>
+    </message>
+    <message>
+        <source>Prompt For &amp;Output Filenames</source>
+        <translation>Fråga efter &amp;namn på utdatafiler</translation>
+    </message>
+    <message>
+        <source>&amp;Confirm Before Overwriting</source>
+        <translation>&amp;Bekräfta innan filer skrivs över</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Description When Exporting DES If Text Is Too Long</source>
+        <translation>Redigera &amp;beskrivningen vid DES-export om texten är för lång</translation>
+    </message>
+    <message>
+        <source>&amp;Warn If Color Palette May Cause Display Problems In Fiberworks</source>
+        <translation>&amp;Varna om färgpaletten kan ge visningsproblem i Fiberworks</translation>
+    </message>
+    <message>
+        <source>&amp;Prompt For All Files When Importing PWA And PWE</source>
+        <translation>&amp;Fråga efter alla filer vid import av PWA och PWE</translation>
+    </message>
+    <message>
+        <source>Prompt For P&amp;TL File When Importing PWV</source>
+        <translation>Fråga efter P&amp;TL-fil vid import av PWV</translation>
+    </message>
+    <message>
+        <source>&amp;Read WIF files from other programs</source>
+        <translation>&amp;Läs WIF-filer från andra program</translation>
+    </message>
+    <message>
+        <source>&amp;Write WIF for other programs</source>
+        <translation>&amp;Skriv WIF för andra program</translation>
+    </message>
+    <message>
+        <source>Preference pages</source>
+        <translation>Inställningssidor</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::frmProp</name>
+    <message>
+        <source>[File] Properties</source>
+        <translation>Egenskaper för [fil]</translation>
+    </message>
+    <message>
+        <source>Output &amp;Format</source>
+        <translation>Utdata&amp;format</translation>
+    </message>
+    <message>
+        <source>Output &amp;Directory</source>
+        <translation>Utdata&amp;mapp</translation>
+    </message>
+    <message>
+        <source>Select a folder</source>
+        <translation>Välj en mapp</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::frmWarnDESPaletteFix</name>
+    <message>
+        <source>DES Color Palette</source>
+        <translation>DES-färgpalett</translation>
+    </message>
+    <message>
+        <source>The weaving you are converting has a color palette that redefines colors 7 and 8 (used for menus in the DOS version of Fiberworks). This palette may cause display problems when you load the file into the DOS version of Fiberworks. Do you want to reset the two colors below to white and black?</source>
+        <translation>Vävmönstret du konverterar har en färgpalett som ändrar färgerna 7 och 8 (som används för menyerna i DOS-versionen av Fiberworks). Paletten kan ge visningsproblem när du läser in filen i DOS-versionen av Fiberworks. Vill du återställa de två färgerna nedan till vitt och svart?</translation>
+    </message>
+    <message>
+        <source>New Color #7 (Normally White) :</source>
+        <translation>Ny färg nr 7 (normalt vit):</translation>
+    </message>
+    <message>
+        <source>New Color #8 (Normally Black):</source>
+        <translation>Ny färg nr 8 (normalt svart):</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this dialog again</source>
+        <translation>Visa inte den här dialogrutan igen</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nej</translation>
+    </message>
+</context>
+</TS>
