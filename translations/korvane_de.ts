@@ -168,8 +168,8 @@
         <translation>Fehler beim Löschen der Datei</translation>
     </message>
     <message>
-        <source>All Weaving Files|*.DES;*.PWA;*.PWE;*.PWV;*.WIF;*.WV;*.DTX;*.WPO|Fiberworks 3.x Files (*.DES)|*.DES|Patternland 5.x Files (*.PWV;*.PWA;*.PWE)|*.PWV;*.PWA;*.PWE|Korvane 1.0 Files (*.WV)|*.WV|WIF 1.1 Files (*.WIF)|*.WIF|Fiberworks PCW 4.x Files (*.DTX)|*.DTX|WeavePoint Files (*.WPO)|*.WPO|All Files (*.*)|*.*</source>
-        <translation>Alle Webdateien|*.DES;*.PWA;*.PWE;*.PWV;*.WIF;*.WV;*.DTX;*.WPO|Fiberworks 3.x-Dateien (*.DES)|*.DES|Patternland 5.x-Dateien (*.PWV;*.PWA;*.PWE)|*.PWV;*.PWA;*.PWE|Korvane 1.0-Dateien (*.WV)|*.WV|WIF 1.1-Dateien (*.WIF)|*.WIF|Fiberworks PCW 4.x-Dateien (*.DTX)|*.DTX|WeavePoint-Dateien (*.WPO)|*.WPO|Alle Dateien (*.*)|*.*</translation>
+        <source>All Weaving Files|*.DES;*.PWA;*.PWE;*.PWV;*.WIF;*.WV;*.DTX;*.WPO;*.PLM;*.TWA|Fiberworks 3.x Files (*.DES)|*.DES|Patternland 5.x Files (*.PWV;*.PWA;*.PWE)|*.PWV;*.PWA;*.PWE|Korvane 1.0 Files (*.WV)|*.WV|WIF 1.1 Files (*.WIF)|*.WIF|Fiberworks PCW 4.x Files (*.DTX)|*.DTX|WeavePoint Files (*.WPO)|*.WPO|PixeLoom Files (*.PLM)|*.PLM|TempoWeave Archives (*.TWA)|*.TWA|All Files (*.*)|*.*</source>
+        <translation>Alle Webdateien|*.DES;*.PWA;*.PWE;*.PWV;*.WIF;*.WV;*.DTX;*.WPO;*.PLM;*.TWA|Fiberworks 3.x-Dateien (*.DES)|*.DES|Patternland 5.x-Dateien (*.PWV;*.PWA;*.PWE)|*.PWV;*.PWA;*.PWE|Korvane 1.0-Dateien (*.WV)|*.WV|WIF 1.1-Dateien (*.WIF)|*.WIF|Fiberworks PCW 4.x-Dateien (*.DTX)|*.DTX|WeavePoint-Dateien (*.WPO)|*.WPO|PixeLoom-Dateien (*.PLM)|*.PLM|TempoWeave-Archive (*.TWA)|*.TWA|Alle Dateien (*.*)|*.*</translation>
     </message>
 </context>
 <context>
@@ -397,6 +397,21 @@
         <source>Reading weaving description</source>
         <translation>Webmusterbeschreibung wird gelesen</translation>
     </message>
+    <message>
+        <source>Reading TempoWeave archive</source>
+        <translation>TempoWeave-Archiv wird gelesen</translation>
+    </message>
+</context>
+<context>
+    <name>StopOffer</name>
+    <message>
+        <source>&amp;Stop Conversion</source>
+        <translation>Umwandlung an&amp;halten</translation>
+    </message>
+    <message>
+        <source>End the conversion now; this file and the ones after it stay in the list</source>
+        <translation>Die Umwandlung jetzt beenden; diese Datei und die folgenden bleiben in der Liste</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui</name>
@@ -415,6 +430,21 @@
     <message>
         <source>The picture could not be encoded as PNG.</source>
         <translation>Das Bild konnte nicht als PNG kodiert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::BatchReportDialog</name>
+    <message>
+        <source>Conversion Report</source>
+        <translation>Umwandlungsbericht</translation>
+    </message>
+    <message>
+        <source>Files not converted, and why:</source>
+        <translation>Nicht umgewandelte Dateien und der Grund:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
     </message>
 </context>
 <context>
@@ -486,6 +516,10 @@
     <message>
         <source>This file holds %1 drafts; the preview shows draft 1.</source>
         <translation>Diese Datei enthält %1 Patronen; die Vorschau zeigt Patrone 1.</translation>
+    </message>
+    <message>
+        <source>Shown as a WIF file from another program; Korvane&apos;s standard WIF reader refuses it (%1). To convert it, turn on %2.</source>
+        <translation>Als WIF-Datei eines anderen Programms gezeigt; Korvanes WIF-Leser lehnt sie ab (%1). Um sie umzuwandeln, schalten Sie %2 ein.</translation>
     </message>
 </context>
 <context>
@@ -925,6 +959,10 @@ Bitte prüfen Sie, ob er richtig installiert ist.</translation>
         <translation>%1 kann nicht gedruckt werden:
 %2</translation>
     </message>
+    <message>
+        <source>To convert it, turn on %1.</source>
+        <translation>Um sie umzuwandeln, schalten Sie %1 ein.</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::frmPCW3Select</name>
@@ -1039,6 +1077,10 @@ Bitte prüfen Sie, ob er richtig installiert ist.</translation>
         <source>Preference pages</source>
         <translation>Seiten der Einstellungen</translation>
     </message>
+    <message>
+        <source>Options ▸ Preferences ▸ WIF ▸ Read WIF files from other programs</source>
+        <translation>Optionen ▸ Einstellungen ▸ WIF ▸ WIF-Dateien anderer Programme lesen</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::frmProp</name>
@@ -1096,6 +1138,19 @@ Bitte prüfen Sie, ob er richtig installiert ist.</translation>
     <message>
         <source>&amp;No</source>
         <translation>&amp;Nein</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Converts hand-weaving drafts between file formats.
+When Korvane is open already, the files go into its list.</source>
+        <translation>Wandelt Webpatronen zwischen Dateiformaten um.
+Ist Korvane schon offen, kommen die Dateien in seine Liste.</translation>
+    </message>
+    <message>
+        <source>Drafts or folders of drafts to add to the list.</source>
+        <translation>Patronen oder Ordner mit Patronen für die Liste.</translation>
     </message>
 </context>
 </TS>

@@ -168,8 +168,8 @@
         <translation>Fel när filen skulle tas bort</translation>
     </message>
     <message>
-        <source>All Weaving Files|*.DES;*.PWA;*.PWE;*.PWV;*.WIF;*.WV;*.DTX;*.WPO|Fiberworks 3.x Files (*.DES)|*.DES|Patternland 5.x Files (*.PWV;*.PWA;*.PWE)|*.PWV;*.PWA;*.PWE|Korvane 1.0 Files (*.WV)|*.WV|WIF 1.1 Files (*.WIF)|*.WIF|Fiberworks PCW 4.x Files (*.DTX)|*.DTX|WeavePoint Files (*.WPO)|*.WPO|All Files (*.*)|*.*</source>
-        <translation>Alla vävfiler|*.DES;*.PWA;*.PWE;*.PWV;*.WIF;*.WV;*.DTX;*.WPO|Fiberworks 3.x-filer (*.DES)|*.DES|Patternland 5.x-filer (*.PWV;*.PWA;*.PWE)|*.PWV;*.PWA;*.PWE|Korvane 1.0-filer (*.WV)|*.WV|WIF 1.1-filer (*.WIF)|*.WIF|Fiberworks PCW 4.x-filer (*.DTX)|*.DTX|WeavePoint-filer (*.WPO)|*.WPO|Alla filer (*.*)|*.*</translation>
+        <source>All Weaving Files|*.DES;*.PWA;*.PWE;*.PWV;*.WIF;*.WV;*.DTX;*.WPO;*.PLM;*.TWA|Fiberworks 3.x Files (*.DES)|*.DES|Patternland 5.x Files (*.PWV;*.PWA;*.PWE)|*.PWV;*.PWA;*.PWE|Korvane 1.0 Files (*.WV)|*.WV|WIF 1.1 Files (*.WIF)|*.WIF|Fiberworks PCW 4.x Files (*.DTX)|*.DTX|WeavePoint Files (*.WPO)|*.WPO|PixeLoom Files (*.PLM)|*.PLM|TempoWeave Archives (*.TWA)|*.TWA|All Files (*.*)|*.*</source>
+        <translation>Alla vävfiler|*.DES;*.PWA;*.PWE;*.PWV;*.WIF;*.WV;*.DTX;*.WPO;*.PLM;*.TWA|Fiberworks 3.x-filer (*.DES)|*.DES|Patternland 5.x-filer (*.PWV;*.PWA;*.PWE)|*.PWV;*.PWA;*.PWE|Korvane 1.0-filer (*.WV)|*.WV|WIF 1.1-filer (*.WIF)|*.WIF|Fiberworks PCW 4.x-filer (*.DTX)|*.DTX|WeavePoint-filer (*.WPO)|*.WPO|PixeLoom-filer (*.PLM)|*.PLM|TempoWeave-arkiv (*.TWA)|*.TWA|Alla filer (*.*)|*.*</translation>
     </message>
 </context>
 <context>
@@ -397,6 +397,21 @@
         <source>Reading weaving description</source>
         <translation>Läser vävmönstrets beskrivning</translation>
     </message>
+    <message>
+        <source>Reading TempoWeave archive</source>
+        <translation>Läser TempoWeave-arkiv</translation>
+    </message>
+</context>
+<context>
+    <name>StopOffer</name>
+    <message>
+        <source>&amp;Stop Conversion</source>
+        <translation>St&amp;oppa konvertering</translation>
+    </message>
+    <message>
+        <source>End the conversion now; this file and the ones after it stay in the list</source>
+        <translation>Avsluta konverteringen nu; den här filen och de följande stannar i listan</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui</name>
@@ -415,6 +430,21 @@
     <message>
         <source>The picture could not be encoded as PNG.</source>
         <translation>Bilden kunde inte kodas som PNG.</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::BatchReportDialog</name>
+    <message>
+        <source>Conversion Report</source>
+        <translation>Konverteringsrapport</translation>
+    </message>
+    <message>
+        <source>Files not converted, and why:</source>
+        <translation>Filer som inte konverterades, och varför:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiera</translation>
     </message>
 </context>
 <context>
@@ -486,6 +516,10 @@
     <message>
         <source>This file holds %1 drafts; the preview shows draft 1.</source>
         <translation>Den här filen innehåller %1 vävnotor; förhandsvisningen visar vävnota 1.</translation>
+    </message>
+    <message>
+        <source>Shown as a WIF file from another program; Korvane&apos;s standard WIF reader refuses it (%1). To convert it, turn on %2.</source>
+        <translation>Visas som en WIF-fil från ett annat program; Korvanes WIF-läsare avvisar den (%1). Slå på %2 för att konvertera den.</translation>
     </message>
 </context>
 <context>
@@ -925,6 +959,10 @@ Kontrollera att den är korrekt installerad.</translation>
         <translation>Kan inte skriva ut %1:
 %2</translation>
     </message>
+    <message>
+        <source>To convert it, turn on %1.</source>
+        <translation>Slå på %1 för att konvertera den.</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::frmPCW3Select</name>
@@ -1039,6 +1077,10 @@ Kontrollera att den är korrekt installerad.</translation>
         <source>Preference pages</source>
         <translation>Inställningssidor</translation>
     </message>
+    <message>
+        <source>Options ▸ Preferences ▸ WIF ▸ Read WIF files from other programs</source>
+        <translation>Alternativ ▸ Inställningar ▸ WIF ▸ Läs WIF-filer från andra program</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::frmProp</name>
@@ -1096,6 +1138,19 @@ Kontrollera att den är korrekt installerad.</translation>
     <message>
         <source>&amp;No</source>
         <translation>&amp;Nej</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Converts hand-weaving drafts between file formats.
+When Korvane is open already, the files go into its list.</source>
+        <translation>Konverterar vävnotor mellan filformat.
+Om Korvane redan är öppet hamnar filerna i dess lista.</translation>
+    </message>
+    <message>
+        <source>Drafts or folders of drafts to add to the list.</source>
+        <translation>Vävnotor eller mappar med vävnotor att lägga till i listan.</translation>
     </message>
 </context>
 </TS>
