@@ -12,6 +12,7 @@
 #include "platform/folder_listing.h"
 #include "platform/output_target.h"
 #include "platform/path_text.h"
+#include "platform/set_journal.h"
 #include "platform/stale_temporaries.h"
 
 namespace korvane {
@@ -56,7 +57,7 @@ struct Step {
     Kind kind;
     std::string path;
     std::string backup;
-    const PreparedOutput* file;
+    PreparedOutput* file;
 };
 
 void undo(const std::vector<Step>& steps) {
@@ -148,36 +149,59 @@ void OutputSet::commit() {
     DirectoryLocks locks(dirs);
     for (const std::string& dir : dirs) RemoveStaleTemporaries(dir);
 
+    // First every old file gets its second name and the journal tells what
+    // follows; then the names change.
     std::vector<Step> steps;
+    std::vector<Step> planned;
+    SetJournal journal;
     try {
         for (PreparedOutput& file : files_) {
             const std::string& target = file.target();
             refuseUnreplaceable(target);
             if (placementOf(target) == Placement::New) {
-                if (!file.placeNew()) throw OutputExists(target);
-                steps.push_back({Step::TakeBackNew, target, {}, &file});
+                planned.push_back({Step::TakeBackNew, target, {}, &file});
+                journal.add(SetJournal::TakeBack, target, {}, file.device(), file.inode());
                 continue;
             }
             const bool existed = OutputTargetKind(target) != TargetKind::Absent;
             const std::string backup = keepOld(target, file);
-            file.placeReplacing();
             const Step::Kind kind = !backup.empty() ? Step::RestoreOld
                                     : existed       ? Step::KeepNew
                                                     : Step::TakeBackNew;
-            steps.push_back({kind, target, backup, &file});
+            planned.push_back({kind, target, backup, &file});
+            journal.add(kind == Step::RestoreOld ? SetJournal::Restore
+                        : kind == Step::KeepNew  ? SetJournal::Keep
+                                                 : SetJournal::TakeBack,
+                        target, backup, file.device(), file.inode());
         }
         for (const std::string& path : removals_) {
-            const std::string backup = HiddenNameBeside(path);
-            if (::rename(path.c_str(), backup.c_str()) != 0) {
-                if (errno == ENOENT) continue;
-                throwFileError(errno, path);
+            planned.push_back({Step::PutBackRemoved, path, HiddenNameBeside(path), nullptr});
+            journal.add(SetJournal::PutBack, path, planned.back().backup, 0, 0);
+        }
+        journal.write();
+        for (const Step& step : planned) {
+            if (step.kind == Step::PutBackRemoved) {
+                if (::rename(step.path.c_str(), step.backup.c_str()) != 0) {
+                    if (errno == ENOENT) continue;
+                    throwFileError(errno, step.path);
+                }
+            } else if (placementOf(step.path) == Placement::New) {
+                if (!step.file->placeNew()) throw OutputExists(step.path);
+            } else {
+                step.file->placeReplacing();
             }
-            steps.push_back({Step::PutBackRemoved, path, backup, nullptr});
+            steps.push_back(step);
         }
     } catch (...) {
         undo(steps);
+        journal.remove();
+        for (const Step& step : planned)
+            if (!step.backup.empty()) ::unlink(step.backup.c_str());
         throw;
     }
+    // The set is in place once its journal is gone; only then do the old
+    // files go.
+    journal.remove();
     for (const Step& step : steps) {
         if (!step.backup.empty()) ::unlink(step.backup.c_str());
         // The folder listings of a batch follow what it put in place and
