@@ -125,6 +125,23 @@ void rollBack(int dirFd, const std::string& dir, const Record& r) {
         noteFileRemoved((dir == "/" ? std::string("/") : dir + "/") + r.backup);
 }
 
+// The temporaries of process pid left in dir.
+void removeTemporariesOf(DIR* handle, long pid) {
+    std::vector<std::string> names;
+    ::rewinddir(handle);
+    while (const dirent* entry = ::readdir(handle)) {
+        long owner = 0;
+        if (IsKorvaneTemporaryName(entry->d_name, &owner) && owner == pid)
+            names.emplace_back(entry->d_name);
+    }
+    for (const std::string& name : names) {
+        struct stat st {};
+        if (::fstatat(::dirfd(handle), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(st.st_mode))
+            ::unlinkat(::dirfd(handle), name.c_str(), 0);
+    }
+}
+
 void rollBackJournal(int dirFd, const std::string& dir, const std::string& name) {
     const int fd = ::openat(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return;
@@ -227,8 +244,12 @@ void RollBackInterruptedSets(const std::string& dir) {
     const std::string folder = folderOf(dir);
     DIR* handle = ::opendir(folder.c_str());
     if (!handle) return;
-    for (const std::string& name : endedJournals(handle))
+    for (const std::string& name : endedJournals(handle)) {
         rollBackJournal(::dirfd(handle), folder, name);
+        long pid = 0;
+        IsKorvaneJournalName(name, &pid);
+        removeTemporariesOf(handle, pid);
+    }
     ::closedir(handle);
 }
 

@@ -144,7 +144,7 @@ TEST(SetFaults, KilledAtAnyMomentLeavesEverySetWhole) {
     TempDir out;
     std::mt19937 random(20);
     std::uniform_int_distribution<int> delay(0, 60000);
-    for (int round = 0; round < 50; ++round) {
+    for (int round = 0; round < 60; ++round) {
         const int v = round % 2;
         const pid_t pid = startRun({"-q", "--to", "pat5", "--overwrite", "-j", "4", "-o",
                                     out.path(), versions.in[v].path()});
