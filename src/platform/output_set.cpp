@@ -1,3 +1,22 @@
+// How a set is placed. Every new file is first complete and synced beside
+// its target, with no name (O_TMPFILE) or a hidden one. Under the folder's
+// lock, each old file that will be replaced gets a second, hidden name (a hard
+// link) and the set's journal is written and synced (set_journal.h): for each
+// name, its backup name and the new file's device and inode. Then the new
+// files take their names one rename after another, and old files that go
+// with the set are moved to hidden names. Once all are in place the journal
+// is removed, and only then the backups: a set is new from the moment its
+// journal is gone.
+//
+// How an interrupted one is undone. A step that fails is undone here, in
+// reverse order, and the journal removed. A run killed between two renames
+// leaves its journal; the next run that writes into the folder
+// (RemoveStaleTemporaries, under the same lock) or reads a Patternland set
+// from it (the companion look-up) finds a journal whose process has ended and
+// rolls it back: each backup goes back over a name that holds the new file
+// (or nothing), a new file where there was none is removed, and the journal
+// and the dead run's temporaries go. A name written over since is left alone.
+
 #include "platform/output_set.h"
 
 #include <fcntl.h>
