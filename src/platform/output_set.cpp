@@ -9,7 +9,8 @@
 // journal is gone.
 //
 // How an interrupted one is undone. A step that fails is undone here, in
-// reverse order, and the journal removed. A run killed between two renames
+// reverse order, and the journal removed (kept, with the old files, when a
+// step cannot be undone, for the roll-back below). A run killed between two renames
 // leaves its journal; the next run that writes into the folder
 // (RemoveStaleTemporaries, under the same lock) or reads a Patternland set
 // from it (the companion look-up) finds a journal whose process has ended and
@@ -79,20 +80,24 @@ struct Step {
     PreparedOutput* file;
 };
 
-void undo(const std::vector<Step>& steps) {
+// Whether every step was undone.
+bool undo(const std::vector<Step>& steps) {
+    bool undone = true;
     for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
         switch (step->kind) {
             case Step::TakeBackNew:
-                if (step->file->isAt(step->path)) ::unlink(step->path.c_str());
+                if (step->file->isAt(step->path) && ::unlink(step->path.c_str()) != 0)
+                    undone = false;
                 break;
             case Step::RestoreOld:
             case Step::PutBackRemoved:
-                ::rename(step->backup.c_str(), step->path.c_str());
+                if (::rename(step->backup.c_str(), step->path.c_str()) != 0) undone = false;
                 break;
             case Step::KeepNew:
                 break;
         }
     }
+    return undone;
 }
 
 // An existing name that no file may replace.
@@ -212,10 +217,13 @@ void OutputSet::commit() {
             steps.push_back(step);
         }
     } catch (...) {
-        undo(steps);
-        journal.remove();
-        for (const Step& step : planned)
-            if (!step.backup.empty()) ::unlink(step.backup.c_str());
+        // What could not be undone now keeps its journal and its old files,
+        // and is rolled back once this process has ended.
+        if (undo(steps)) {
+            journal.remove();
+            for (const Step& step : planned)
+                if (!step.backup.empty()) ::unlink(step.backup.c_str());
+        }
         throw;
     }
     // The set is in place once its journal is gone; only then do the old
