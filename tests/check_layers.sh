@@ -20,6 +20,7 @@ check platform 'formats/|render/|batch/|cli/|ui/|Q'
 check formats 'render/|batch/|cli/|ui/|Q'
 check render 'formats/|batch/|cli/|ui/|Q'
 check batch 'cli/|ui/|Q'
-check cli 'ui/|Q'
+check cli 'ui/|thumbnailer/|Q'
+check thumbnailer 'ui/|Q'
 [ $status -eq 0 ] && echo "layers: every include points down"
 exit $status

@@ -3,6 +3,7 @@
 #include "batch/companion_dialog_model.h"
 #include "batch/help_contexts.h"
 #include "batch/output_filename_model.h"
+#include "cli/cli_message.h"
 #include "cli/terminal_text.h"
 
 namespace korvane {
@@ -32,7 +33,7 @@ void CliBatchQuestions::setCurrentFile(const std::string& path) {
 }
 
 void CliBatchQuestions::print(const std::string& text) {
-    err_ << TerminalText(current_) << ": " << DisplayText(text) << "\n";
+    err_ << FileMessage(current_) << DisplayText(text) << "\n";
 }
 
 void CliBatchQuestions::warn(const std::string& text) {

@@ -1,5 +1,6 @@
 #include "cli/cli_questions.h"
 
+#include "cli/cli_message.h"
 #include "cli/terminal_text.h"
 
 namespace korvane {
@@ -13,7 +14,7 @@ void ApplyCliSettings(Options& options, const CliSettings& settings) {
 
 MsgResult CliQuestions::messageBox(const MessageBox& box) {
     if (!settings_.quiet || box.icon == MsgIcon::Critical)
-        err_ << TerminalText(current_) << ": " << DisplayText(box.text) << "\n";
+        err_ << FileMessage(current_) << DisplayText(box.text) << "\n";
     return DefaultAnswer(box.buttons);
 }
 
@@ -22,12 +23,12 @@ std::optional<int> CliQuestions::chooseDraft(const std::string&,
     const int count = static_cast<int>(descriptions.size());
     if (settings_.draft && *settings_.draft >= 1 && *settings_.draft <= count)
         return settings_.draft;
-    const std::string file = TerminalText(current_);
+    const std::string file = FileMessage(current_);
     if (settings_.draft)
-        err_ << file << ": there is no draft " << *settings_.draft << "; the file holds " << count
+        err_ << file << "there is no draft " << *settings_.draft << "; the file holds " << count
              << " drafts:\n";
     else
-        err_ << file << ": the file holds " << count
+        err_ << file << "the file holds " << count
              << " drafts; choose one with --draft N, or --draft all:\n";
     for (int i = 0; i < count; ++i)
         err_ << "  " << (i + 1) << "  " << DraftText(descriptions[static_cast<size_t>(i)]) << "\n";

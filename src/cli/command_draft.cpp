@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "cli/cli_message.h"
 #include "cli/terminal_text.h"
 #include "formats/draft_io.h"
 #include "model/error_codes.h"
@@ -30,7 +31,7 @@ bool CommandDraft::read(const std::string& file, bool withCompanions) {
 
 void CommandDraft::reportFailure(std::ostream& err) const {
     if (draft_.errorNumber == kErrCanceled) return;
-    err << TerminalText(path_) << ": " << DisplayText(draft_.errorString) << "\n";
+    err << FileMessage(path_) << DisplayText(draft_.errorString) << "\n";
 }
 
 }  // namespace korvane

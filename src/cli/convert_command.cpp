@@ -9,6 +9,7 @@
 #include "batch/job_list_commands.h"
 #include "batch/output_plan.h"
 #include "cli/cli_batch_questions.h"
+#include "cli/cli_message.h"
 #include "cli/command_draft.h"
 #include "cli/input_files.h"
 #include "cli/json_dump.h"
@@ -50,11 +51,11 @@ class Reporter : public BatchObserver {
         : out_(out), err_(err), request_(request), options_(options) {}
     void draftRead(const JobEntry& entry, const WV_File& draft) override {
         if (request_.settings.quiet) return;
-        const std::string file = TerminalText(entry.fullPath);
+        const std::string file = FileMessage(entry.fullPath);
         for (const std::string& loss : draft.losses)
-            err_ << file << ": warning: " << DraftText(loss) << "\n";
+            err_ << file << "warning: " << DraftText(loss) << "\n";
         for (const std::string& loss : WriteLosses(draft, request_.formatCode, options_))
-            err_ << file << ": warning: writing " << formatLabel(request_.formatCode) << ": "
+            err_ << file << "warning: writing " << formatLabel(request_.formatCode) << ": "
                  << DraftText(loss) << "\n";
     }
     void outputWritten(const JobEntry& entry, const std::string& path) override {
@@ -129,7 +130,7 @@ class Progress {
     void show(size_t finished) {
         if (!enabled_) return;
         finished_ = finished;
-        err_ << "\r\x1b[Kkorvane-convert: " << finished_ << " of " << total_ << " files"
+        err_ << "\r\x1b[K" << ProgramPrefix() << finished_ << " of " << total_ << " files"
              << std::flush;
     }
     void wipe() {
@@ -182,18 +183,17 @@ PlanInput planInput(const CliInput& input, const CliRequest& request) {
 
 // Why a planned input is not converted, as korvane-convert reports it.
 std::string refusalText(const CliInput& input, const OutputPlan& plan) {
-    const std::string file = TerminalText(input.path);
+    const std::string file = FileMessage(input.path);
     switch (plan.refusal) {
         case PlanRefusal::None:
             return "";
         case PlanRefusal::Itself:
-            return file + ": note: its output " + TerminalText(plan.conflict) +
+            return file + "note: its output " + TerminalText(plan.conflict) +
                    " would be the file itself: passed over";
         case PlanRefusal::ReplacesInput:
-            return file + ": " + TerminalText(plan.conflict) +
-                   " is an input of this run: not replaced";
+            return file + TerminalText(plan.conflict) + " is an input of this run: not replaced";
         case PlanRefusal::WrittenEarlier:
-            return file + ": " + TerminalText(plan.conflict) + " would also be written from " +
+            return file + TerminalText(plan.conflict) + " would also be written from " +
                    TerminalText(plan.earlierInput) + ": not converted";
     }
     return "";
@@ -211,6 +211,9 @@ std::vector<OutputPlan> PlanRun(const std::vector<CliInput>& inputs, const CliRe
 int DumpCommand(const CliRequest& request, std::ostream& out, std::ostream& err) {
     CommandDraft input(request.settings, err);
     if (!input.read(request.files.at(0), request.withCompanions)) {
+        // The error as JSON for the program that asked, and as a message on
+        // standard error like every other.
+        input.reportFailure(err);
         out << ErrorToJson(input.draft()) << "\n";
         return 1;
     }
@@ -221,7 +224,7 @@ int DumpCommand(const CliRequest& request, std::ostream& out, std::ostream& err)
 TaskResult ConvertInput(const CliInput& input, const OutputPlan& plan, const CliRequest& request,
                         OutputFolders* folders) {
     if (!input.problem.empty())
-        return TaskResult{"", TerminalText(input.path) + ": " + input.problem + "\n", true};
+        return TaskResult{"", FileMessage(input.path) + input.problem + "\n", true};
     // A file already in the target format in its own folder is left as it
     // is, so that a second run in place changes nothing.
     if (plan.refusal == PlanRefusal::Itself)
@@ -236,8 +239,7 @@ TaskResult ConvertInput(const CliInput& input, const OutputPlan& plan, const Cli
         const std::string problem = (folders ? *folders : own).ensure(destination);
         if (!problem.empty())
             return TaskResult{
-                "",
-                TerminalText(input.path) + ": " + TerminalText(destination) + ": " + problem + "\n",
+                "", FileMessage(input.path) + TerminalText(destination) + ": " + problem + "\n",
                 true};
     }
     bool ok = true;
@@ -280,7 +282,7 @@ int ConvertCommand(const CliRequest& request, std::ostream& out, std::ostream& e
         },
         [&](size_t finished) { progress.show(finished); });
     progress.wipe();
-    if (inputs.empty() && !request.settings.quiet) err << "korvane-convert: no drafts found\n";
+    if (inputs.empty() && !request.settings.quiet) err << ProgramPrefix() << "no drafts found\n";
     return failed ? 1 : 0;
 }
 

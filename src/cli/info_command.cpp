@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/cli_message.h"
 #include "cli/command_draft.h"
 #include "cli/terminal_text.h"
 #include "formats/draft_io.h"
@@ -109,7 +110,7 @@ int InfoCommand(const CliRequest& request, std::ostream& out, std::ostream& err)
     out << "File:          " << TerminalText(path) << "\n" << DraftSummary(draft);
     if (!request.settings.quiet)
         for (const std::string& loss : draft.losses)
-            err << TerminalText(path) << ": warning: " << DraftText(loss) << "\n";
+            err << FileMessage(path) << "warning: " << DraftText(loss) << "\n";
     return 0;
 }
 

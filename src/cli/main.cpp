@@ -1,10 +1,9 @@
 // korvane-convert: reads weaving drafts and writes them in another format,
 // prints a draft as JSON or a summary of it.
 
-#include <unistd.h>
-
 #include <iostream>
 
+#include "cli/cli_message.h"
 #include "cli/cli_options.h"
 #include "cli/convert_command.h"
 #include "cli/heap_setup.h"
@@ -44,7 +43,7 @@ int run(int argc, char** argv) {
         case CliMode::Convert:
             break;
     }
-    return ConvertCommand(request, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
+    return ConvertCommand(request, std::cout, std::cerr, TakesControlSequences(2));
 }
 
 }  // namespace

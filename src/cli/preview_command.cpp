@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "batch/output_plan.h"
+#include "cli/cli_message.h"
 #include "cli/command_draft.h"
 #include "cli/png_output.h"
 #include "cli/svg_output.h"
@@ -43,7 +44,7 @@ std::optional<int> checkOutput(const PreviewRequest& request, const std::vector<
         request.output, filesRead(files, request.withCompanions), request.existing);
     placement = check.placement;
     if (check.verdict == PictureCheck::Write) return std::nullopt;
-    err << TerminalText(AbsolutePath(request.output)) << ": " << check.message << "\n";
+    err << FileMessage(AbsolutePath(request.output)) << check.message << "\n";
     return check.verdict == PictureCheck::Kept ? 0 : 1;
 }
 
@@ -53,7 +54,7 @@ bool writeOutput(const RgbImage& image, const std::string& output, const std::st
     const std::string problem = IsSvgPath(output) ? WriteSvg(image, output, title, placement)
                                                   : WritePng(image, output, placement);
     if (problem.empty()) return true;
-    err << TerminalText(AbsolutePath(output)) << ": " << problem << "\n";
+    err << FileMessage(AbsolutePath(output)) << problem << "\n";
     return false;
 }
 

@@ -3,16 +3,23 @@
 #include <cerrno>
 #include <cstring>
 
+#include "cli/cli_message.h"
+
 namespace korvane {
 
 int FinishStandardOutput(int status, std::ostream& out, std::ostream& err) {
-    errno = 0;
-    out.flush();
-    if (out.good()) return status;
-    const int why = errno;
-    err << "korvane-convert: writing standard output failed";
-    if (why != 0) err << ": " << std::strerror(why);
-    err << "\n" << std::flush;
+    // A stream that failed earlier left errno at why its write failed; one
+    // that fails now sets it in the flush.
+    int why = errno;
+    if (out.good()) {
+        errno = 0;
+        out.flush();
+        if (out.good()) return status;
+        why = errno;
+    }
+    err << ProgramPrefix() << "standard output: " << (why != 0 ? std::strerror(why) : "write error")
+        << "\n"
+        << std::flush;
     return 1;
 }
 

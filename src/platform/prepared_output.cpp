@@ -121,9 +121,12 @@ PreparedOutput::~PreparedOutput() {
 
 void PreparedOutput::keepAttributesOf(const struct stat& old) {
     // The owner first: changing it clears the set-user and set-group bits.
-    if (::fchown(fd_, old.st_uid, old.st_gid) != 0)
-        (void)::fchown(fd_, static_cast<uid_t>(-1), old.st_gid);
-    (void)::fchmod(fd_, old.st_mode & 07777);
+    // Where not permitted, the new file keeps what it has.
+    if (::fchown(fd_, old.st_uid, old.st_gid) != 0 &&
+        ::fchown(fd_, static_cast<uid_t>(-1), old.st_gid) != 0) {
+    }
+    if (::fchmod(fd_, old.st_mode & 07777) != 0) {
+    }
 }
 
 void PreparedOutput::giveName() {

@@ -76,9 +76,10 @@ TEST(CliArchive, FoldersGiveTheirDraftsInAnyLetterCase) {
 
     // A named file is always taken, so an unsupported one is reported.
     EXPECT_EQ(convert("--to wv " + q(in.file("top/notes.txt")), nullptr, &err), 1);
-    EXPECT_EQ(err, in.file("top/notes.txt") + ": NOTES.TXT is not a supported file format.\n");
+    EXPECT_EQ(err, "korvane-convert: " + in.file("top/notes.txt") +
+                       ": NOTES.TXT is not a supported file format.\n");
     EXPECT_EQ(convert("--to wv " + q(in.file("missing")), nullptr, &err), 1);
-    EXPECT_EQ(err, in.file("missing") + ": No such file or directory\n");
+    EXPECT_EQ(err, "korvane-convert: " + in.file("missing") + ": No such file or directory\n");
 }
 
 TEST(CliArchive, APatternlandSetIsConvertedOnceWhicheverOfItsFilesAreNamed) {
@@ -115,7 +116,7 @@ TEST(CliArchive, APatternlandSetIsConvertedOnceWhicheverOfItsFilesAreNamed) {
                       &stdoutText, &err),
               1);
     EXPECT_EQ(stdoutText, pwa + " -> " + out.file("LACE.WIF") + "\n");
-    EXPECT_EQ(err, in.file("set/LACE.pwe") + ": " + out.file("LACE.WIF") +
+    EXPECT_EQ(err, "korvane-convert: " + in.file("set/LACE.pwe") + ": " + out.file("LACE.WIF") +
                        " would also be written from " + pwa + ": not converted\n");
 }
 
@@ -230,10 +231,11 @@ TEST(CliArchive, LossesAreNamedBeforeWriting) {
     std::string stdoutText, err;
     ASSERT_EQ(convert("--to des " + q(dir.file("texts.wv")), &stdoutText, &err), 0) << err;
     const std::string file = dir.file("texts.wv");
-    EXPECT_EQ(err, file +
+    EXPECT_EQ(err, "korvane-convert: " + file +
                        ": warning: writing DES: the description is cut to 28 characters: \"A "
                        "description longer than tw\"\n" +
-                       file + ": warning: writing DES: the notes are not written\n");
+                       "korvane-convert: " + file +
+                       ": warning: writing DES: the notes are not written\n");
     EXPECT_EQ(stdoutText, file + " -> " + dir.file("texts.DES") + "\n");
 
     ASSERT_EQ(
@@ -265,7 +267,8 @@ TEST(CliArchive, ControlCharactersFromFilesAreShownEscaped) {
     const std::string forged = dir.file("a\nb\x1b[2J.wv");
     std::string stdoutText;
     EXPECT_EQ(convert("--to wv " + q(forged), &stdoutText, &err), 1);
-    EXPECT_EQ(err, dir.file("a\\nb\\x1b[2J.wv") + ": No such file or directory\n");
+    EXPECT_EQ(err,
+              "korvane-convert: " + dir.file("a\\nb\\x1b[2J.wv") + ": No such file or directory\n");
 }
 
 TEST(CliArchive, InfoSummarisesADraft) {
@@ -286,7 +289,7 @@ TEST(CliArchive, InfoSummarisesADraft) {
     EXPECT_NE(out.find("Shafts used:   "), std::string::npos);
     EXPECT_NE(out.find("Treadles used: none (lift plan)\n"), std::string::npos) << out;
     EXPECT_EQ(convert("--info " + q(fixture("wv_version99.wv")), &out, &err), 1);
-    EXPECT_EQ(err, fixture("wv_version99.wv") + ": Not a valid WV file\n");
+    EXPECT_EQ(err, "korvane-convert: " + fixture("wv_version99.wv") + ": Not a valid WV file\n");
 }
 
 TEST(CliArchive, RecursiveOutputsKeepTheirSubfolders) {
@@ -335,25 +338,28 @@ TEST(CliArchive, InputsThatWouldMeetAreRefusedBeforeWriting) {
          "--to wv -o OUT",
          {"a/lace.wv", "b/lace.wv"},
          "lace.WV",
-         "IN/b/lace.wv: OUT/lace.WV would also be written from IN/a/lace.wv: not converted\n"},
+         "korvane-convert: IN/b/lace.wv: OUT/lace.WV would also be written from IN/a/lace.wv: not "
+         "converted\n"},
         {"--draft all beside a draft of a numbered name",
          {{"des_three_drafts.des", "lace.des"}, {"wv_full.wv", "lace-2.wv"}},
          "--draft all --to wif -o OUT",
          {"lace-2.wv", "lace.des"},
          "lace-2.WIF",
-         "IN/lace.des: OUT/lace-2.WIF would also be written from IN/lace-2.wv: not converted\n"},
+         "korvane-convert: IN/lace.des: OUT/lace-2.WIF would also be written from IN/lace-2.wv: "
+         "not converted\n"},
         {"outputs in two letter cases",
          {{"wv_full.wv", "Lace.wv"}, {"wif_worked_example.wif", "lace.wif"}},
          "-n --to des -o OUT",
          {"Lace.wv", "lace.wif"},
          "Lace.DES",
-         "IN/lace.wif: OUT/lace.DES would also be written from IN/Lace.wv: not converted\n"},
+         "korvane-convert: IN/lace.wif: OUT/lace.DES would also be written from IN/Lace.wv: not "
+         "converted\n"},
         {"an output over another input",
          {{"wif_worked_example.wif", "lace.wif"}, {"wv_full.wv", "sub/Lace.WV"}},
          "--overwrite --to wv -o IN/sub",
          {"lace.wif", "sub/Lace.WV"},
          "",
-         "IN/lace.wif: IN/sub/Lace.WV is an input of this run: not replaced\n"},
+         "korvane-convert: IN/lace.wif: IN/sub/Lace.WV is an input of this run: not replaced\n"},
     };
     for (const Case& c : cases)
         for (const char* jobs : {"-j 1 ", "-j 4 "}) {

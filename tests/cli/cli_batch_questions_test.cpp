@@ -1,6 +1,8 @@
 // korvane-convert --to through the conversion batch: what it prints, how it
 // answers the batch's questions, and its exit status.
 
+#include "cli/cli_batch_questions.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -8,7 +10,6 @@
 #include <sstream>
 
 #include "batch/companion_dialog_model.h"
-#include "cli/cli_batch_questions.h"
 #include "support/test_support.h"
 
 using namespace korvane;
@@ -44,7 +45,7 @@ TEST(CliBatch, AnExistingOutputIsReplacedOnlyWithOverwrite) {
         "-o " + shellQuote(out.path()) + " --to wv " + shellQuote(in.file("lace.wv"));
     std::string err;
     EXPECT_EQ(convert(args, nullptr, &err), 1);
-    EXPECT_EQ(err, in.file("lace.wv") + ": " + out.file("lace.WV") +
+    EXPECT_EQ(err, "korvane-convert: " + in.file("lace.wv") + ": " + out.file("lace.WV") +
                        " already exists; not replaced (use --overwrite to replace it)\n");
     EXPECT_EQ(readFile(out.file("lace.WV")), "keep me");
 
@@ -65,7 +66,8 @@ TEST(CliBatch, AnOutputInAnotherLetterCaseIsTheExistingOne) {
     EXPECT_EQ(convert(args, &stdoutText, &err), 1);
     // After the warnings of what WIF does not keep, the refusal naming the
     // file as stored.
-    const std::string refusal = in.file("lace.wv") + ": " + out.file("LACE.wif") +
+    const std::string refusal = "korvane-convert: " + in.file("lace.wv") + ": " +
+                                out.file("LACE.wif") +
                                 " already exists; not replaced (use --overwrite to replace it)\n";
     ASSERT_GE(err.size(), refusal.size());
     EXPECT_EQ(err.substr(err.size() - refusal.size()), refusal) << err;
@@ -107,7 +109,8 @@ TEST(CliBatch, AFailedWriteIsReportedAndTheRestGoesOn) {
                              shellQuote(in.file("a.wv")) + " " + shellQuote(in.file("b.wv")) + " " +
                              shellQuote(in.file("c.wv"));
     EXPECT_EQ(convert(args, nullptr, &err), 1);
-    EXPECT_EQ(err, in.file("b.wv") + ": writing b.WV failed: Path/File access error\n");
+    EXPECT_EQ(err, "korvane-convert: " + in.file("b.wv") +
+                       ": writing b.WV failed: Path/File access error\n");
     EXPECT_TRUE(fileExists(out.file("a.WV")));
     EXPECT_TRUE(fileExists(out.file("c.WV")));
 }
@@ -130,7 +133,7 @@ TEST(CliBatch, OutputsThatCannotBeWrittenAreNamed) {
                           shellQuote(in.file("a.wv")),
                       nullptr, &err),
               1);
-    EXPECT_EQ(err, in.file("a.wv") + ": replacing " + out.file("a.WV") +
+    EXPECT_EQ(err, "korvane-convert: " + in.file("a.wv") + ": replacing " + out.file("a.WV") +
                        " failed: Error: Permission denied\n");
     EXPECT_EQ(readFile(out.file("a.WV")), "old");
 }

@@ -103,9 +103,10 @@ TEST(CliConvert, FailuresNameTheirFileAndSetTheStatus) {
                 nullptr, &err),
         1);
     EXPECT_TRUE(fileExists(out.file("good.WV")));
-    EXPECT_EQ(err, dir.file("lace.wv") + ": No such file or directory\n" + dir.file("notes.txt") +
-                       ": NOTES.TXT is not a supported file format.\n" + dir.file("nosuchdir/") +
-                       ": No such file or directory\n");
+    EXPECT_EQ(err, "korvane-convert: " + dir.file("lace.wv") + ": No such file or directory\n" +
+                       "korvane-convert: " + dir.file("notes.txt") +
+                       ": NOTES.TXT is not a supported file format.\n" + "korvane-convert: " +
+                       dir.file("nosuchdir/") + ": No such file or directory\n");
 }
 
 TEST(CliConvert, UsageErrorsExitWithTwo) {
@@ -187,7 +188,7 @@ TEST(CliDump, MessagesKeepUtf8FileNames) {
     std::string out, err;
     ASSERT_EQ(convert("--dump " + shellQuote(dir.file("\xc3\xa9t\xc3\xa9.pwa")), &out, &err), 0)
         << err;
-    EXPECT_EQ(err, dir.file("\xc3\xa9t\xc3\xa9.pwa") +
+    EXPECT_EQ(err, "korvane-convert: " + dir.file("\xc3\xa9t\xc3\xa9.pwa") +
                        ": \xc3\xa9t\xc3\xa9.pcl does not contain a VGA color palette, ignoring "
                        "file.\n");
 }
@@ -248,7 +249,7 @@ TEST(CliWif, RefusedWifOfAnotherProgramNamesTheFlag) {
     writeFile(dir.file("library.wif"), readFile(fixture("wif_draft_library.wif")));
     std::string err;
     EXPECT_EQ(convert("--to wv " + shellQuote(dir.file("library.wif")), nullptr, &err), 1);
-    EXPECT_EQ(err, dir.file("library.wif") +
+    EXPECT_EQ(err, "korvane-convert: " + dir.file("library.wif") +
                        ": Incorrect WIF Version Skipping file (--wif-read-compat reads it as WIF "
                        "from another program)\n");
     EXPECT_EQ(

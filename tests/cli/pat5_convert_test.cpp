@@ -110,8 +110,8 @@ TEST(Pat5Cli, PaletteMessageAndCompanionFailures) {
     writeFile(dir.file("a.pcl"), readFile(fixture("pat5_170_bytes.pcl")));
     std::string out, err;
     ASSERT_EQ(convert("--dump " + shellQuote(dir.file("a.pwa")), &out, &err), 0) << err;
-    EXPECT_EQ(err,
-              dir.file("a.pwa") + ": a.pcl does not contain a VGA color palette, ignoring file.\n");
+    EXPECT_EQ(err, "korvane-convert: " + dir.file("a.pwa") +
+                       ": a.pcl does not contain a VGA color palette, ignoring file.\n");
     EXPECT_TRUE(has(out, "\"hasColorPalette\": false")) << out;
 
     // A companion of the wrong kind fails the whole read.

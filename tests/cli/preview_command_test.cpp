@@ -143,11 +143,14 @@ TEST(PreviewCommand, FailuresNameTheFile) {
         std::string output, input, message;
     } cases[] = {
         {dir.file("a.png"), dir.file("missing.wv"),
-         dir.file("missing.wv") + ": MISSING.WV could not be opened.\n"},
-        {dir.file("a.png"), dir.file("short.wv"), dir.file("short.wv") + ": Not a valid WV file\n"},
+         "korvane-convert: " + dir.file("missing.wv") + ": MISSING.WV could not be opened.\n"},
+        {dir.file("a.png"), dir.file("short.wv"),
+         "korvane-convert: " + dir.file("short.wv") + ": Not a valid WV file\n"},
         {dir.file("a.png"), dir.file("notes.txt"),
-         dir.file("notes.txt") + ": " + UnsupportedFormatText(dir.file("notes.txt")) + "\n"},
-        {dir.file("plain/a.png"), twill, dir.file("plain/a.png") + ": Path not found\n"},
+         "korvane-convert: " + dir.file("notes.txt") + ": " +
+             UnsupportedFormatText(dir.file("notes.txt")) + "\n"},
+        {dir.file("plain/a.png"), twill,
+         "korvane-convert: " + dir.file("plain/a.png") + ": Path not found\n"},
     };
     for (const Case& c : cases) {
         const Outcome run = preview(c.output, c.input);
@@ -202,7 +205,8 @@ TEST(CompareCommand, WritesThreePanelsAndSaysWhetherTheClothDiffers) {
     // A failing second input is named; no picture is written.
     run = compare(twill, dir.file("gone.wif"), dir.file("gone.png"));
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, dir.file("gone.wif") + ": " + "GONE.WIF could not be opened.\n");
+    EXPECT_EQ(run.err, "korvane-convert: " + dir.file("gone.wif") + ": " +
+                           "GONE.WIF could not be opened.\n");
     EXPECT_FALSE(fileExists(dir.file("gone.png")));
 }
 

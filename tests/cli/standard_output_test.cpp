@@ -22,8 +22,7 @@ TEST(StandardOutput, AFailedWriteIsAnErrorOfTheRun) {
     std::ostringstream bad;
     bad.setstate(std::ios::badbit);
     EXPECT_EQ(FinishStandardOutput(0, bad, err), 1);
-    EXPECT_EQ(err.str().rfind("korvane-convert: writing standard output failed", 0), 0u)
-        << err.str();
+    EXPECT_EQ(err.str().rfind("korvane-convert: standard output: ", 0), 0u) << err.str();
 }
 
 // The JSON of a draft to a full device, and to a file on a disk that fills
@@ -39,7 +38,7 @@ TEST(StandardOutput, KorvaneConvertOnAFullDisk) {
     for (const std::string& command : commands) {
         std::string err;
         EXPECT_EQ(runCommand(command, nullptr, &err), 1) << command;
-        EXPECT_NE(err.find("korvane-convert: writing standard output failed"), std::string::npos)
+        EXPECT_NE(err.find("korvane-convert: standard output: "), std::string::npos)
             << command << ": " << err;
     }
 }

@@ -79,6 +79,9 @@ class frmKRVXMain : public QMainWindow {
     // The same for names as bytes (the command line): a name that is not
     // UTF-8 is kept as it is.
     void AddPaths(const std::vector<std::string>& pathsOrUrls);
+    // Files handed over by a later start of the program: added at once, or
+    // when the conversion running ends; the window comes to the front.
+    void OpenHandedPaths(const QStringList& pathsOrUrls);
     void RemoveSelected();
     void RemoveAll();
     void ConvertFiles();
@@ -197,6 +200,7 @@ class frmKRVXMain : public QMainWindow {
     int lvwRSort_ = 0;
     ViewMode viewMode_ = kViewDetails;
     bool batchRunning_ = false;
+    QStringList handedPaths_;  // handed over during a conversion
     bool stopRequested_ = false;
     bool summaryShown_ = false;  // the second panel holds the last batch's summary
     bool closeAfterBatch_ = false;

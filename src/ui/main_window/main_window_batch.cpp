@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
+#include <utility>
 
 #include "batch/batch_summary.h"
 #include "ui/dialogs/batch_report_dialog.h"
@@ -99,6 +100,8 @@ void frmKRVXMain::ConvertFiles() {
     if (closeAfterBatch_) {
         closeAfterBatch_ = false;
         QTimer::singleShot(0, this, &QWidget::close);
+    } else if (!handedPaths_.isEmpty()) {
+        AddPaths(std::exchange(handedPaths_, {}));
     }
 }
 

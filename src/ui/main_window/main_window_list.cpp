@@ -93,6 +93,17 @@ void frmKRVXMain::AddPaths(const std::vector<std::string>& pathsOrUrls) {
     UpdateCommandState();
 }
 
+void frmKRVXMain::OpenHandedPaths(const QStringList& pathsOrUrls) {
+    if (isMinimized()) showNormal();
+    raise();
+    activateWindow();
+    if (batchRunning_) {
+        handedPaths_ += pathsOrUrls;
+        return;
+    }
+    if (!pathsOrUrls.isEmpty()) AddPaths(pathsOrUrls);
+}
+
 void frmKRVXMain::RemoveSelected() {
     if (batchRunning_) return;
     korvane::RemoveSelected(list_, questions_);
