@@ -2,6 +2,7 @@
 
 #include "platform/dir_search.h"
 #include "platform/path_helpers.h"
+#include "platform/set_journal.h"
 
 namespace korvane {
 
@@ -14,6 +15,8 @@ Pat5Files FindPat5Companions(const std::string& inputPath) {
     const std::string dir = GetFilePath(inputPath);
     const std::string base = GetBaseName(GetFileName(inputPath));
     const bool isWarp = toUpperAscii(GetFileExt(inputPath)) == "PWA";
+    // A set that a killed run left half written is read as it was before.
+    RollBackInterruptedSetsBeforeReading(dir);
     Pat5Files files;
     if (isWarp) {
         files.pwa = inputPath;
@@ -28,6 +31,7 @@ Pat5Files FindPat5Companions(const std::string& inputPath) {
 }
 
 std::string FindTitleCompanion(const std::string& inputPath) {
+    RollBackInterruptedSetsBeforeReading(GetFilePath(inputPath));
     return FindCompanion(GetFilePath(inputPath), GetBaseName(GetFileName(inputPath)), "PTL");
 }
 

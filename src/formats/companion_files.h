@@ -1,6 +1,7 @@
 #pragma once
 // The files that go with a Patternland input: found beside it under the same
-// base name, in any letter case, ordinary files only.
+// base name, in any letter case, ordinary files only. A set that a killed run
+// left half written in that folder is first put back as it was.
 
 #include <string>
 

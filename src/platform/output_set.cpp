@@ -1,3 +1,23 @@
+// How a set is placed. Every new file is first complete and synced beside
+// its target, with no name (O_TMPFILE) or a hidden one. Under the folder's
+// lock, each old file that will be replaced gets a second, hidden name (a hard
+// link) and the set's journal is written and synced (set_journal.h): for each
+// name, its backup name and the new file's device and inode. Then the new
+// files take their names one rename after another, and old files that go
+// with the set are moved to hidden names. Once all are in place the journal
+// is removed, and only then the backups: a set is new from the moment its
+// journal is gone.
+//
+// How an interrupted one is undone. A step that fails is undone here, in
+// reverse order, and the journal removed (kept, with the old files, when a
+// step cannot be undone, for the roll-back below). A run killed between two renames
+// leaves its journal; the next run that writes into the folder
+// (RemoveStaleTemporaries, under the same lock) or reads a Patternland set
+// from it (the companion look-up) finds a journal whose process has ended and
+// rolls it back: each backup goes back over a name that holds the new file
+// (or nothing), a new file where there was none is removed, and the journal
+// and the dead run's temporaries go. A name written over since is left alone.
+
 #include "platform/output_set.h"
 
 #include <fcntl.h>
@@ -12,6 +32,7 @@
 #include "platform/folder_listing.h"
 #include "platform/output_target.h"
 #include "platform/path_text.h"
+#include "platform/set_journal.h"
 #include "platform/stale_temporaries.h"
 
 namespace korvane {
@@ -56,23 +77,27 @@ struct Step {
     Kind kind;
     std::string path;
     std::string backup;
-    const PreparedOutput* file;
+    PreparedOutput* file;
 };
 
-void undo(const std::vector<Step>& steps) {
+// Whether every step was undone.
+bool undo(const std::vector<Step>& steps) {
+    bool undone = true;
     for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
         switch (step->kind) {
             case Step::TakeBackNew:
-                if (step->file->isAt(step->path)) ::unlink(step->path.c_str());
+                if (step->file->isAt(step->path) && ::unlink(step->path.c_str()) != 0)
+                    undone = false;
                 break;
             case Step::RestoreOld:
             case Step::PutBackRemoved:
-                ::rename(step->backup.c_str(), step->path.c_str());
+                if (::rename(step->backup.c_str(), step->path.c_str()) != 0) undone = false;
                 break;
             case Step::KeepNew:
                 break;
         }
     }
+    return undone;
 }
 
 // An existing name that no file may replace.
@@ -148,36 +173,62 @@ void OutputSet::commit() {
     DirectoryLocks locks(dirs);
     for (const std::string& dir : dirs) RemoveStaleTemporaries(dir);
 
+    // First every old file gets its second name and the journal tells what
+    // follows; then the names change.
     std::vector<Step> steps;
+    std::vector<Step> planned;
+    SetJournal journal;
     try {
         for (PreparedOutput& file : files_) {
             const std::string& target = file.target();
             refuseUnreplaceable(target);
             if (placementOf(target) == Placement::New) {
-                if (!file.placeNew()) throw OutputExists(target);
-                steps.push_back({Step::TakeBackNew, target, {}, &file});
+                planned.push_back({Step::TakeBackNew, target, {}, &file});
+                journal.add(SetJournal::TakeBack, target, {}, file.device(), file.inode());
                 continue;
             }
             const bool existed = OutputTargetKind(target) != TargetKind::Absent;
             const std::string backup = keepOld(target, file);
-            file.placeReplacing();
             const Step::Kind kind = !backup.empty() ? Step::RestoreOld
                                     : existed       ? Step::KeepNew
                                                     : Step::TakeBackNew;
-            steps.push_back({kind, target, backup, &file});
+            planned.push_back({kind, target, backup, &file});
+            journal.add(kind == Step::RestoreOld ? SetJournal::Restore
+                        : kind == Step::KeepNew  ? SetJournal::Keep
+                                                 : SetJournal::TakeBack,
+                        target, backup, file.device(), file.inode());
         }
         for (const std::string& path : removals_) {
-            const std::string backup = HiddenNameBeside(path);
-            if (::rename(path.c_str(), backup.c_str()) != 0) {
-                if (errno == ENOENT) continue;
-                throwFileError(errno, path);
+            planned.push_back({Step::PutBackRemoved, path, HiddenNameBeside(path), nullptr});
+            journal.add(SetJournal::PutBack, path, planned.back().backup, 0, 0);
+        }
+        journal.write();
+        for (const Step& step : planned) {
+            if (step.kind == Step::PutBackRemoved) {
+                if (::rename(step.path.c_str(), step.backup.c_str()) != 0) {
+                    if (errno == ENOENT) continue;
+                    throwFileError(errno, step.path);
+                }
+            } else if (placementOf(step.path) == Placement::New) {
+                if (!step.file->placeNew()) throw OutputExists(step.path);
+            } else {
+                step.file->placeReplacing();
             }
-            steps.push_back({Step::PutBackRemoved, path, backup, nullptr});
+            steps.push_back(step);
         }
     } catch (...) {
-        undo(steps);
+        // What could not be undone now keeps its journal and its old files,
+        // and is rolled back once this process has ended.
+        if (undo(steps)) {
+            journal.remove();
+            for (const Step& step : planned)
+                if (!step.backup.empty()) ::unlink(step.backup.c_str());
+        }
         throw;
     }
+    // The set is in place once its journal is gone; only then do the old
+    // files go.
+    journal.remove();
     for (const Step& step : steps) {
         if (!step.backup.empty()) ::unlink(step.backup.c_str());
         // The folder listings of a batch follow what it put in place and

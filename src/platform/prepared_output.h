@@ -40,6 +40,9 @@ class PreparedOutput {
     // Whether path is this file (after placing it).
     bool isAt(const std::string& path) const;
     bool placed() const { return placed_; }
+    // The file's identity, the same before and after placing.
+    dev_t device() const { return device_; }
+    ino_t inode() const { return inode_; }
     // A file placed and then taken back becomes a temporary again.
     void prepareAgain();
 

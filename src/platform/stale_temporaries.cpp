@@ -10,17 +10,19 @@
 #include <mutex>
 #include <set>
 
+#include "platform/set_journal.h"
+
 namespace korvane {
 
 namespace {
 
 constexpr const char* kPrefix = ".korvane-";
 
-bool processEnded(long pid) {
+}  // namespace
+
+bool KorvaneProcessEnded(long pid) {
     return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
-
-}  // namespace
 
 bool IsKorvaneTemporaryName(const std::string& name, long* pid) {
     const std::string prefix = kPrefix;
@@ -44,6 +46,9 @@ void RemoveStaleTemporaries(const std::string& dir) {
         const std::lock_guard<std::mutex> lock(mutex);
         if (!seen.insert(dir).second) return;
     }
+    // A set cut off half way is put back first: its old files wait under
+    // such names.
+    RollBackInterruptedSets(dir);
     DIR* handle = ::opendir(dir.empty() ? "." : dir.c_str());
     if (!handle) return;
     const int dirFd = ::dirfd(handle);
@@ -53,7 +58,7 @@ void RemoveStaleTemporaries(const std::string& dir) {
         struct stat st {};
         if (::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
             continue;
-        if (processEnded(pid)) ::unlinkat(dirFd, entry->d_name, 0);
+        if (KorvaneProcessEnded(pid)) ::unlinkat(dirFd, entry->d_name, 0);
     }
     ::closedir(handle);
 }

@@ -1,6 +1,7 @@
 // Patternland sets under faults that no check can stop: a run killed at any
 // moment, and two runs writing the same names at once. Every set on disk is
-// whole (all its files from one draft) and no temporary is left in view.
+// whole (all its files from one draft) once Korvane looks at the folder
+// again, and no temporary is left in view.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <random>
 
 #include "model/draft.h"
+#include "platform/set_journal.h"
 #include "platform/stale_temporaries.h"
 #include "support/test_support.h"
 
@@ -117,9 +119,22 @@ void expectWholeSets(const Versions& versions, const TempDir& out, bool mayBeAbs
 std::vector<std::string> hiddenTemporaries(const TempDir& out) {
     std::vector<std::string> found;
     for (const auto& e : std::filesystem::directory_iterator(out.path()))
-        if (IsKorvaneTemporaryName(e.path().filename().string()))
+        if (IsKorvaneTemporaryName(e.path().filename().string()) ||
+            IsKorvaneJournalName(e.path().filename().string()))
             found.push_back(e.path().filename().string());
     return found;
+}
+
+// What Korvane does before it reads a set of the folder again: reading one
+// member (or, with none in view yet, the same look-up the readers make).
+void readAgain(const TempDir& out) {
+    for (int k = 0; k < kDrafts; ++k)
+        if (fileExists(out.file(name(k) + ".PWA"))) {
+            runCommand(shellQuote(KORVANE_CONVERT) + " --info " +
+                       shellQuote(out.file(name(k) + ".PWA")) + " >/dev/null 2>&1");
+            return;
+        }
+    RollBackInterruptedSetsBeforeReading(out.path());
 }
 
 }  // namespace
@@ -129,13 +144,14 @@ TEST(SetFaults, KilledAtAnyMomentLeavesEverySetWhole) {
     TempDir out;
     std::mt19937 random(20);
     std::uniform_int_distribution<int> delay(0, 60000);
-    for (int round = 0; round < 12; ++round) {
+    for (int round = 0; round < 60; ++round) {
         const int v = round % 2;
         const pid_t pid = startRun({"-q", "--to", "pat5", "--overwrite", "-j", "4", "-o",
                                     out.path(), versions.in[v].path()});
         ::usleep(static_cast<useconds_t>(delay(random)));
         ::kill(pid, SIGKILL);
         waitRun(pid);
+        readAgain(out);
         expectWholeSets(versions, out, true, "round " + std::to_string(round));
     }
     // A run that ends normally clears what the killed ones left.
