@@ -61,7 +61,12 @@ void frmKRVXMain::updatePreview(bool force) {
     if (!preview_ || batchRunning_) return;
     const QString target = previewTarget();
     if (!force && target == preview_->shownPath() && !target.isEmpty()) return;
-    preview_->showFile(target, host_.options);
+    // The entry's own bytes are read: a name need not be UTF-8.
+    std::string file;
+    const QItemSelectionModel* selection = lvwFiles_->selectionModel();
+    for (int r = 0; r < list_.count() && file.empty(); ++r)
+        if (selection->isRowSelected(r, QModelIndex())) file = list_.at(r + 1).fullPath;
+    preview_->showFile(target, host_.options, file);
 }
 
 void frmKRVXMain::SetPreviewShown(bool shown) {

@@ -140,7 +140,7 @@ void PreviewLoader::request(const PreviewRequest& request) {
 PreviewResult PreviewLoader::load(const PreviewRequest& request) {
     PreviewResult result;
     result.path = request.path;
-    const std::string path = ToPath(request.path);
+    const std::string path = request.file.empty() ? ToPath(request.path) : request.file;
     const auto key = keyOf(path, request.options);
     std::shared_ptr<const LoadedDraft> loaded = key ? cache_->find(*key) : nullptr;
     if (!loaded) {

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QThreadPool>
 #include <memory>
+#include <string>
 
 #include "model/draft_summary.h"
 #include "model/host.h"
@@ -20,7 +21,8 @@ namespace korvane::ui {
 
 struct PreviewRequest {
     QString path;
-    Options options;  // the reader's options (WIF compatibility)
+    std::string file;  // the path as bytes (a name need not be UTF-8); "": path's
+    Options options;   // the reader's options (WIF compatibility)
     int cellSize = 10;
     int maxWidth = 800;
     int maxHeight = 600;

@@ -221,9 +221,10 @@ QString PreviewPane::notice() const {
     return notice_->isHidden() ? QString() : notice_->text();
 }
 
-void PreviewPane::showFile(const QString& path, const Options& options) {
+void PreviewPane::showFile(const QString& path, const Options& options, const std::string& file) {
     const bool samePath = path == path_;
     path_ = path;
+    file_ = file;
     options_ = options;
     if (!samePath && !path.isEmpty()) {
         setCaption(QFileInfo(path).fileName());
@@ -305,6 +306,7 @@ void PreviewPane::refresh() {
     pending_ = false;
     PreviewRequest request;
     request.path = path_;
+    request.file = file_;
     request.options = options_;
     if (zoom_ == kPreviewFit) {
         // The room the layout gives the picture now, not at the last resize;

@@ -31,7 +31,8 @@ class PreviewPane : public QWidget {
 
     // Shows the draft of path, read with options; an empty path shows the
     // hint to select a file.
-    void showFile(const QString& path, const Options& options);
+    // file: the path as bytes, when the name need not be UTF-8.
+    void showFile(const QString& path, const Options& options, const std::string& file = {});
     // While paused nothing is read; the last file asked for is read when
     // the pause ends.
     void setPaused(bool paused);
@@ -95,6 +96,7 @@ class PreviewPane : public QWidget {
     QString captionText_;  // the caption before eliding
     QString draftText_;    // the draft on show, as text
     QString path_;         // the file asked for
+    std::string file_;     // the same as bytes
     Options options_;      // its reading options
     QString shownPath_;    // the file whose picture or error is on show
     QImage picture_;

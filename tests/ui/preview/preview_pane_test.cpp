@@ -20,6 +20,9 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "batch/settings.h"
 #include "formats/draft_io.h"
@@ -78,6 +81,7 @@ class PreviewPaneTest : public QObject {
     void paneTakesTheWidthAndLongNamesDoNot();
     void pictureFollowsTheSelectionAndKeysWorkAnywhere();
     void largeDraftsScrollRatherThanLoseTheirWeave();
+    void aNameThatIsNotUtf8IsShown();
 
   private:
     QTemporaryDir settingsDir_;
@@ -517,4 +521,33 @@ void PreviewPaneTest::largeDraftsScrollRatherThanLoseTheirWeave() {
 }
 
 QTEST_MAIN(PreviewPaneTest)
+// A file name need not be UTF-8: the entry's own bytes are read.
+void PreviewPaneTest::aNameThatIsNotUtf8IsShown() {
+    QVERIFY(dir_.isValid());
+    const std::string latin = dir_.path().toStdString() + "/lat\xe9in.wif";
+    {
+        QFile in(fixture("render_twill.wif"));
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        const QByteArray bytes = in.readAll();
+        FILE* out = std::fopen(latin.c_str(), "wb");
+        QVERIFY(out);
+        QCOMPARE(std::fwrite(bytes.constData(), 1, bytes.size(), out), size_t(bytes.size()));
+        std::fclose(out);
+    }
+    frmKRVXMain w;
+    w.resize(900, 500);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.AddPaths(std::vector<std::string>{latin});
+    QCOMPARE(w.jobList().count(), 1);
+    QCOMPARE(w.jobList().at(1).fullPath, latin);
+    w.listView()->selectionModel()->select(
+        w.jobListModel()->index(0, 0),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    PreviewPane* pane = w.previewPane();
+    QTRY_VERIFY(!pane->picture().isNull());
+    QVERIFY(pane->message().isEmpty());
+    QVERIFY(pane->caption().endsWith(QStringLiteral(": 8 \u00d7 8")));
+}
+
 #include "preview_pane_test.moc"
