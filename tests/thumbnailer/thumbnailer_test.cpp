@@ -141,6 +141,9 @@ TEST(Thumbnailer, WrongCommandLineIsRefused) {
 // The largest draft a .WV holds (65535 ends, 65535 picks, every shaft) within
 // the memory a file manager gives a thumbnailer.
 TEST(Thumbnailer, LargestDraftFitsTheMemoryOfAFileManager) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's shadow memory does not fit an address-space limit";
+#endif
     TempDir dir;
     Bytes wv;
     wv.text("WV").u8(0).u8(100).u16(65535).u16(65535).u8(32).u8(0).u8(0);
