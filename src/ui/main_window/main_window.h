@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <memory>
+#include <string>
 
 #include "batch/conversion_driver.h"
 #include "batch/job_list.h"
@@ -70,6 +71,7 @@ class frmKRVXMain : public QMainWindow {
     // The file whose draft the preview shows: the first selected entry;
     // empty when none is selected.
     QString previewTarget() const;
+    std::string previewFile() const;
 
     // Commands.
     void AddFiles();

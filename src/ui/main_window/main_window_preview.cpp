@@ -48,24 +48,25 @@ void frmKRVXMain::createPreview(QWidget* list) {
     connect(model_, &QAbstractItemModel::modelReset, this, [this] { updatePreview(); });
 }
 
-QString frmKRVXMain::previewTarget() const {
+// The first selected entry's path as bytes: a name need not be UTF-8.
+std::string frmKRVXMain::previewFile() const {
     const QItemSelectionModel* selection = lvwFiles_->selectionModel();
     for (int r = 0; r < list_.count(); ++r) {
-        if (selection->isRowSelected(r, QModelIndex())) return FromPath(list_.at(r + 1).fullPath);
+        if (selection->isRowSelected(r, QModelIndex())) return list_.at(r + 1).fullPath;
     }
     return {};
+}
+
+QString frmKRVXMain::previewTarget() const {
+    return FromPath(previewFile());
 }
 
 void frmKRVXMain::updatePreview(bool force) {
     // During a batch the pane reads nothing; it follows the list at the end.
     if (!preview_ || batchRunning_) return;
-    const QString target = previewTarget();
+    const std::string file = previewFile();
+    const QString target = FromPath(file);
     if (!force && target == preview_->shownPath() && !target.isEmpty()) return;
-    // The entry's own bytes are read: a name need not be UTF-8.
-    std::string file;
-    const QItemSelectionModel* selection = lvwFiles_->selectionModel();
-    for (int r = 0; r < list_.count() && file.empty(); ++r)
-        if (selection->isRowSelected(r, QModelIndex())) file = list_.at(r + 1).fullPath;
     preview_->showFile(target, host_.options, file);
 }
 
