@@ -22,7 +22,9 @@ void whenModal(std::function<void(T*)> action) {
     QObject::connect(timer, &QTimer::timeout, [timer, clock, action] {
         auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
         const bool giveUp = clock->elapsed() > 30000;
-        if (!giveUp && (!dialog || !dialog->isVisible())) return;
+        // Keys reach a dialog's shortcuts (F1, Escape) only once it is the
+        // active window, which comes a little after it shows.
+        if (!giveUp && (!dialog || !dialog->isVisible() || !dialog->isActiveWindow())) return;
         timer->stop();
         timer->deleteLater();
         delete clock;

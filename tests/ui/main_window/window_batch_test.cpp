@@ -140,7 +140,9 @@ class WindowBatchTest : public QObject {
                 QCOMPARE(control<QLineEdit>(d, "txtPTL")->text(), inFile("LACE.PTL"));
                 if (browse) {
                     whenModal<QFileDialog>([&](QFileDialog* f) {
-                        f->selectFile(inFile("rose.ptl"));
+                        // Typed into the name box, as a user does: once the
+                        // box has the focus, selectFile() leaves it alone.
+                        control<QLineEdit>(f, "fileNameEdit")->setText(inFile("rose.ptl"));
                         static_cast<QDialog*>(f)->accept();
                     });
                     click(d, "cmdBrowsePTL");
