@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ libgtest-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
   qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libpng-dev
-  libzip-dev pkg-config dpkg-dev librsvg2-bin shared-mime-info libglib2.0-bin "$@")
+  libminizip-dev zlib1g-dev pkg-config dpkg-dev librsvg2-bin shared-mime-info libglib2.0-bin "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

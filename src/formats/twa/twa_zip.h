@@ -1,6 +1,7 @@
 #pragma once
-// Taking one file out of a ZIP archive within limits, through libzip. The
-// only place of the core that knows the ZIP library.
+// Taking one file out of a ZIP archive within limits, through minizip (its
+// directory and packed bytes) and zlib (unpacking and the CRC). The only
+// place of the core that knows the ZIP library.
 
 #include <cstdint>
 #include <string>
@@ -26,7 +27,7 @@ struct ZipEntryLimits {
 struct ZipEntry {
     ZipEntryStatus status = ZipEntryStatus::Ok;
     std::string bytes;        // the entry unpacked, when Ok
-    std::string detail;       // the library's own words for a failure
+    std::string detail;       // what failed, in a few words (English)
     uint64_t size = 0;        // unpacked, as the archive's directory gives it
     uint64_t packedSize = 0;  // packed, as the directory gives it
 };

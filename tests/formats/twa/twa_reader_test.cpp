@@ -40,6 +40,14 @@ TEST(TwaReader, DraftOfTheArchiveReadsAsWifOfAnotherProgram) {
     EXPECT_FALSE(ReadsWifStrictly(path, Options()));
 }
 
+// A stored entry is taken as it is; the entry's name is matched in any case.
+TEST(TwaReader, StoredDraftOfAnyLetterCaseReads) {
+    WV_File d;
+    ASSERT_TRUE(loadTWA(d, fixture("twa_stored.twa"))) << d.errorString;
+    EXPECT_EQ(shaftsOf(d), (Ints{1, 2, 3, 4}));
+    EXPECT_EQ(d.description, "Ros\xE9 twill");
+}
+
 // Each archive that cannot give its draft is refused with a message that
 // names what is wrong; nothing is unpacked beyond the limits.
 TEST(TwaReader, ArchivesThatCannotGiveTheirDraftAreNamed) {
@@ -58,6 +66,13 @@ TEST(TwaReader, ArchivesThatCannotGiveTheirDraftAreNamed) {
         {fixture("twa_packed_tight.twa"),
          "twamain.waf in TWA_PACKED_TIGHT.TWA would unpack 2080 bytes to 2097172, more than 200 "
          "times: the archive is damaged"},
+        {fixture("twa_encrypted.twa"), "twamain.waf in TWA_ENCRYPTED.TWA is encrypted"},
+        {fixture("twa_bzip2.twa"),
+         "twamain.waf in TWA_BZIP2.TWA is damaged (Compression method not supported)"},
+        {fixture("twa_cut_short.twa"),
+         "twamain.waf in TWA_CUT_SHORT.TWA is damaged (Compressed data invalid)"},
+        {fixture("twa_header_mismatch.twa"),
+         "twamain.waf in TWA_HEADER_MISMATCH.TWA is damaged (Zip archive inconsistent)"},
         {dir.file("text.twa"), "TEXT.TWA is not a TempoWeave archive (Not a zip archive)"},
         {dir.file("empty.twa"), "EMPTY.TWA is not a TempoWeave archive (Not a zip archive)"},
         {dir.file("gone.twa"), "GONE.TWA could not be opened."},
