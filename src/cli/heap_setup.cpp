@@ -20,6 +20,14 @@ constexpr int kHeapGrowth = 64 << 20;
 // Freed memory at the top of the heap is kept up to this much.
 constexpr int kHeapKeep = 256 << 20;
 constexpr uintptr_t kHugePage = uintptr_t{2} << 20;
+// What glibc's heap adds before a block (its size field), and the
+// smallest block it hands out.
+constexpr uintptr_t kBlockHeader = 2 * sizeof(size_t);
+constexpr size_t kSmallestBlock = 64;
+
+uintptr_t roundUp(uintptr_t value, uintptr_t step) {
+    return (value + step - 1) & ~(step - 1);
+}
 
 }  // namespace
 
@@ -27,16 +35,27 @@ void PrepareHeap() {
     if (mallopt(M_MMAP_THRESHOLD, kHeapBlockLimit) != 1) return;
     mallopt(M_TRIM_THRESHOLD, kHeapKeep);
     mallopt(M_TOP_PAD, kHeapGrowth);
-    // A block the heap cannot hold yet makes it grow by kHeapGrowth now;
-    // freed, it leaves that room at the top of the heap, where the blocks
-    // to come are taken from.
-    void* block = std::malloc(1 << 20);
-    if (!block) return;
-    const auto start = reinterpret_cast<uintptr_t>(block) & ~(kHugePage - 1);
+    // The heap begins where the system put it, seldom on a huge-page
+    // boundary, and its first 2 MiB range is begun on small pages before
+    // any advice can be given: the blocks to come would start there. A
+    // spacer block, kept for the whole run, fills the heap up to the next
+    // boundary, so that they start on it; only its first page is written.
+    // The probe stays taken, so that the spacer comes right after it.
+    void* probe = std::malloc(kSmallestBlock);
+    if (!probe) return;
+    const auto at = reinterpret_cast<uintptr_t>(probe);
+    // glibc's blocks: a size field before the bytes, sizes rounded to 16.
+    const uintptr_t probeEnd = at - kBlockHeader + roundUp(kSmallestBlock + sizeof(size_t), 16);
+    const uintptr_t boundary = roundUp(probeEnd + kSmallestBlock, kHugePage);
+    // The spacer's block ends where the next block's header begins, in the
+    // range before the boundary, so the next block's bytes begin on it.
+    // Taking it grows the heap by kHeapGrowth, advised before any page of
+    // it is written: a 2 MiB range begun on small pages stays on them.
+    const uintptr_t spacerBlock = boundary - kBlockHeader - probeEnd;
+    if (!std::malloc(spacerBlock - sizeof(size_t))) return;
     const auto end = reinterpret_cast<uintptr_t>(::sbrk(0)) & ~(kHugePage - 1);
     // Only advice: without huge pages the heap works as before.
-    if (end > start) ::madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
-    std::free(block);
+    if (end > boundary) ::madvise(reinterpret_cast<void*>(boundary), end - boundary, MADV_HUGEPAGE);
 }
 
 }  // namespace korvane
