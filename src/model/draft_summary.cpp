@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <set>
+#include <bitset>
+#include <limits>
 
 namespace korvane {
 
@@ -24,26 +25,35 @@ int shaftsUsed(const WV_File& d) {
 // Treadles that some pick is woven with: the first treadle tied to its lift.
 int treadlesUsed(const WV_File& d) {
     if (!d.hasTieUp || !d.tieUp || !d.weft) return 0;
-    std::set<int> used;
+    std::bitset<TieUpCol::kTreadles + 1> used;
     const int count = std::min<int>(d.numTieUp, TieUpCol::kTreadles);
+    // Picks mostly repeat the lift before: its treadle is known.
+    int32_t lastLift = 0;
+    int lastTreadle = 0;
     for (const WeftData& p : *d.weft) {
         if (p.harness == 0) continue;
-        for (int t = 1; t <= count; ++t)
-            if (d.tieUp->Item(t).treadle == p.harness) {
-                used.insert(t);
-                break;
-            }
+        if (p.harness != lastLift) {
+            lastLift = p.harness;
+            lastTreadle = 0;
+            for (int t = 1; t <= count; ++t)
+                if (d.tieUp->Item(t).treadle == p.harness) {
+                    lastTreadle = t;
+                    break;
+                }
+        }
+        used.set(static_cast<size_t>(lastTreadle));
     }
-    return static_cast<int>(used.size());
+    used.reset(0);  // no treadle
+    return static_cast<int>(used.count());
 }
 
 int coloursUsed(const WV_File& d) {
-    std::set<int> used;
+    std::bitset<std::numeric_limits<uint8_t>::max() + 1> used;
     if (d.warp)
-        for (const WarpData& e : *d.warp) used.insert(e.color);
+        for (const WarpData& e : *d.warp) used.set(e.color);
     if (d.weft)
-        for (const WeftData& p : *d.weft) used.insert(p.color);
-    return static_cast<int>(used.size());
+        for (const WeftData& p : *d.weft) used.set(p.color);
+    return static_cast<int>(used.count());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "formats/format_guard.h"
+#include "formats/wif/wif_values.h"
 #include "model/conversions.h"
 #include "platform/dir_search.h"
 
@@ -85,6 +86,33 @@ std::vector<std::string_view> listItems(std::string_view text) {
     }
 }
 
+std::string_view firstListItem(std::string_view text, bool* more) {
+    std::string_view first;
+    for (;;) {
+        const size_t comma = text.find(',');
+        const std::string_view item = text.substr(0, comma);
+        if (item.find_first_not_of(" \t") != std::string_view::npos) {
+            if (first.empty()) {
+                first = item;
+                if (!more) return first;
+            } else {
+                *more = true;
+                return first;
+            }
+        }
+        if (comma == std::string_view::npos) break;
+        text.remove_prefix(comma + 1);
+    }
+    if (more) *more = false;
+    return first;
+}
+
+double compatNumber(std::string_view item) {
+    // A plain whole number needs no rounding: most items are one.
+    if (const auto plain = PlainLeadingNumber(item)) return *plain;
+    return RoundHalfEven(LeadingNumber(item));
+}
+
 int32_t compatShaftMask(const WifPlace& place, int64_t number, WifLossTally& above32,
                         int& highest) {
     uint32_t mask = 0;
@@ -97,7 +125,7 @@ int32_t compatShaftMask(const WifPlace& place, int64_t number, WifLossTally& abo
         more = comma != std::string_view::npos;
         if (more) rest.remove_prefix(comma + 1);
         if (item.find_first_not_of(" \t") == std::string_view::npos) continue;
-        const double shaft = RoundHalfEven(LeadingNumber(item));
+        const double shaft = compatNumber(item);
         if (shaft < 1) continue;
         if (shaft > kMaxShafts) {
             dropped = true;
@@ -116,10 +144,12 @@ namespace {
 // The 0-based colour index of a 1-based colour number; kMaxPosition and
 // above when the number is above 256.
 double colorIndexOf(const WifPlace& place) {
-    const std::vector<std::string_view> items = listItems(place.value);
-    const std::string_view field = items.empty() ? std::string_view() : items[0];
+    const std::string_view field = firstListItem(place.value);
     if (!startsWithNumber(field)) failAt(place, "not a colour number");
-    const double index = RoundHalfEven(LeadingNumber(field) - 1);
+    // A plain whole number less one needs no rounding.
+    const auto plain = PlainLeadingNumber(field);
+    const double index =
+        plain ? static_cast<double>(*plain) - 1 : RoundHalfEven(LeadingNumber(field) - 1);
     if (index < 0) failAt(place, "colour numbers start at 1");
     return index;
 }
@@ -128,10 +158,9 @@ double colorIndexOf(const WifPlace& place) {
 
 uint8_t compatMainColorIndex(WV_File& draft, const WifPlace& place, int tableColors,
                              uint8_t defaultColor) {
-    const std::vector<std::string_view> items = listItems(place.value);
-    const std::string_view field = items.empty() ? std::string_view() : items[0];
+    const std::string_view field = firstListItem(place.value);
     if (!startsWithNumber(field)) failAt(place, "not a colour number");
-    const double number = RoundHalfEven(LeadingNumber(field));
+    const double number = compatNumber(field);
     if (number < 0) failAt(place, "colour numbers start at 1");
     if (number == 0) {
         lossAt(draft, place, "no colour 0, the default colour used");

@@ -62,6 +62,12 @@ std::string_view trimBlanks(std::string_view text);
 
 // The non-empty comma-separated items of a list ("5=,3" holds one: 3).
 std::vector<std::string_view> listItems(std::string_view text);
+// The first item of a list that is not blank (empty when none is), and
+// whether another such item follows; no list is made.
+std::string_view firstListItem(std::string_view text, bool* more = nullptr);
+// An item's leading number rounded half to even, as RoundHalfEven of
+// LeadingNumber gives it.
+double compatNumber(std::string_view item);
 
 // The shafts of a list as a mask of shafts 1 to 32; shafts above 32 are
 // dropped, noted in `above32` as key `number`; items of 0 or less and

@@ -283,12 +283,13 @@ WifPlace placeOf(std::string_view section, int32_t key, std::string_view value) 
 // The shaft of an end read for other programs: its first item; further
 // shafts and shafts above 32 are losses.
 uint8_t compatShaftOf(Reading& r, int32_t end, std::string_view text) {
-    const std::vector<std::string_view> items = listItems(text);
-    if (items.empty()) return 0;
+    bool more = false;
+    const std::string_view first = firstListItem(text, &more);
+    if (first.empty()) return 0;
     const WifPlace place = placeOf("THREADING", end, text);
-    const double shaft = RoundHalfEven(LeadingNumber(items[0]));
+    const double shaft = compatNumber(first);
     if (shaft < 0) failAt(place, "shaft numbers start at 1");
-    if (items.size() > 1) r.losses.secondShafts.note(end, place);
+    if (more) r.losses.secondShafts.note(end, place);
     if (shaft > kMaxShafts) {
         r.losses.threadingShafts.note(end, place);
         return 0;
@@ -331,7 +332,7 @@ int32_t compatTreadlesLift(WV_File& d, Reading& r, int32_t pick, std::string_vie
     int32_t lift = 0;
     bool dropped = false;
     for (const std::string_view item : listItems(text)) {
-        const double treadle = RoundHalfEven(LeadingNumber(item));
+        const double treadle = compatNumber(item);
         // 0 is no treadle (written so by converters of lists that hold it).
         if (treadle == 0 && startsWithNumber(item)) continue;
         if (treadle < 1) failAt(place, "treadle numbers start at 1");
@@ -426,13 +427,13 @@ void readCompatTieUp(WV_File& d, Reading& r) {
     const auto section = r.wif.section("TIEUP");
     for (int16_t i = 1; i <= TieUpCol::kTreadles; ++i) {
         const std::string_view shafts = r.wif.get(section, i);
-        if (listItems(shafts).empty()) continue;
+        if (firstListItem(shafts).empty()) continue;
         d.tieUp->Item(i).treadle =
             compatShaftMask(placeOf("TIEUP", i, shafts), i, r.losses.tieUpShafts, r.highestShaft);
         r.highestTreadle = i;
     }
     for (int32_t i = TieUpCol::kTreadles + 1; i <= r.treadlesInFile; ++i)
-        if (const std::string_view shafts = r.wif.get(section, i); !listItems(shafts).empty())
+        if (const std::string_view shafts = r.wif.get(section, i); !firstListItem(shafts).empty())
             r.losses.tieUpTreadles.note(i, placeOf("TIEUP", i, shafts));
 }
 
