@@ -106,9 +106,33 @@ std::optional<int32_t> plainListMask(std::string_view text) {
         ++i;
     }
 }
+
+// The usual list, shafts of one or two digits parted by commas and nothing
+// else ("1,3,12"), read in a tight loop; nothing for any other list.
+std::optional<int32_t> shortListMask(std::string_view text) {
+    constexpr int kLowShafts = 31;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    uint32_t mask = 0;
+    while (p < end) {
+        unsigned digit = static_cast<unsigned char>(*p) - '0';
+        if (digit > 9) return std::nullopt;
+        unsigned value = digit;
+        if (++p < end && (digit = static_cast<unsigned char>(*p) - '0') <= 9) {
+            value = value * 10 + digit;
+            ++p;
+        }
+        if (value > 0) mask |= value <= kLowShafts ? 1u << (value - 1) : kShaft32Bit;
+        if (p == end) break;
+        if (*p != ',') return std::nullopt;
+        ++p;
+    }
+    return static_cast<int32_t>(mask);
+}
 }  // namespace
 
 int32_t ListToMask(std::string_view text) {
+    if (const auto mask = shortListMask(text)) return *mask;
     if (const auto mask = plainListMask(text)) return *mask;
     // Items from the last to the first.
     int32_t mask = 0;

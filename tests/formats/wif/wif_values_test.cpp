@@ -53,7 +53,9 @@ TEST(WifValues, ListToMask) {
                           Case{",,", 0},
                           Case{"31", 0x40000000u},
                           Case{"32767", 0x80000000u},
-                          Case{"0.5,-0.5", 0}})
+                          Case{"0.5,-0.5", 0},
+                          Case{"10,99,", 0x80000200u},
+                          Case{"100,7", 0x80000040u}})
         EXPECT_EQ(static_cast<uint32_t>(ListToMask(c.text)), c.mask) << c.text;
     for (const char* bad : {"32768", "1,40000", "-32769", "1234567890"})
         EXPECT_THROW(ListToMask(bad), std::overflow_error) << bad;
