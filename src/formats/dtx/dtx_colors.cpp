@@ -37,18 +37,16 @@ std::optional<ColorData> parseColor(const std::string& line) {
 std::vector<uint8_t> readIndexes(const Section& section, const char* name, const char* noun,
                                  int64_t paletteSize, const Failer& fail) {
     std::vector<uint8_t> indexes;
-    const std::vector<std::string> tokens = ListTokens(section);
-    indexes.reserve(tokens.size());
-    for (size_t i = 0; i < tokens.size(); ++i) {
-        const auto index = ParseInteger(tokens[i]);
+    ForEachListToken(section, [&](std::string_view token) {
+        const auto index = ParseInteger(token);
         if (!index)
-            fail.in(name, std::string(noun) + " " + std::to_string(i + 1) + ": \"" + tokens[i] +
-                              "\" is not a colour number");
+            fail.in(name, std::string(noun) + " " + std::to_string(indexes.size() + 1) + ": \"" +
+                              std::string(token) + "\" is not a colour number");
         if (*index < 0 || *index >= paletteSize)
             fail.in(name, "colour " + std::to_string(*index) + " is not in the palette of " +
                               std::to_string(paletteSize) + " colours");
         indexes.push_back(static_cast<uint8_t>(std::min<int64_t>(*index, kRecordColors - 1)));
-    }
+    });
     return indexes;
 }
 

@@ -34,9 +34,14 @@ char lowerAscii(char c) {
 template <typename F>
 void forEachLine(std::string_view text, F&& f) {
     size_t start = 0;
-    while (start < text.size()) {
-        const size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
+    const char* const all = text.data();
+    const size_t size = text.size();
+    while (start < size) {
+        // Lines are short: a loop finds their end sooner than a search for
+        // either of two bytes, which looks for each at every byte.
+        size_t end = start;
+        while (end < size && all[end] != '\r' && all[end] != '\n') ++end;
+        if (end == size) {
             f(text.substr(start));
             return;
         }
@@ -118,31 +123,6 @@ Document ParseDocument(std::string_view text) {
         if (current) current->lines.emplace_back(line);
     });
     return doc;
-}
-
-std::vector<std::string> ListTokens(const Section& section) {
-    // The data lines are taken one after the other, a blank after each, as
-    // if joined.
-    std::vector<std::string> tokens;
-    std::string token;
-    bool afterComma = false;
-    const auto take = [&](char c) {
-        if (isBlank(c)) {
-            if (afterComma) return;
-            if (!token.empty()) tokens.push_back(std::move(token));
-            token.clear();
-            return;
-        }
-        afterComma = (c == ',');
-        token += c;
-    };
-    for (const std::string& line : section.lines) {
-        if (line.empty() || IsMarker(line)) continue;
-        for (char c : line) take(c);
-        take(' ');
-    }
-    if (!token.empty()) tokens.push_back(std::move(token));
-    return tokens;
 }
 
 std::optional<int64_t> ParseInteger(std::string_view text) {

@@ -12,6 +12,9 @@
 
 namespace korvane::dtx {
 
+// A trimmed line starting "%%": a marker, never data or note text.
+bool IsMarker(std::string_view line);
+
 struct Section {
     std::string name;                // as written after "@@", trimmed
     std::vector<std::string> lines;  // every line up to the next header, trimmed
@@ -40,14 +43,32 @@ struct Document {
 Document ParseDocument(std::string_view text);
 
 // The tokens of a list section: its data lines joined by a blank, blanks after
-// a comma removed, split on blanks. "1, 6  5" gives "1,6" and "5".
-std::vector<std::string> ListTokens(const Section& section);
+// a comma removed, split on blanks. "1, 6  5" gives "1,6" and "5". Each is
+// handed to visit in turn (valid during the call); no list of them is made.
+template <typename Visit>
+void ForEachListToken(const Section& section, Visit&& visit) {
+    std::string token;  // reused: tokens are short
+    bool afterComma = false;
+    const auto take = [&](char c) {
+        if (c == ' ' || c == '\t') {
+            if (afterComma) return;
+            if (!token.empty()) visit(std::string_view(token));
+            token.clear();
+            return;
+        }
+        afterComma = (c == ',');
+        token += c;
+    };
+    for (const std::string& line : section.lines) {
+        if (line.empty() || IsMarker(line)) continue;
+        for (char c : line) take(c);
+        take(' ');
+    }
+    if (!token.empty()) visit(std::string_view(token));
+}
 
 // A whole number with an optional sign; far too large values saturate.
 std::optional<int64_t> ParseInteger(std::string_view text);
-
-// A trimmed line starting "%%": a marker, never data or note text.
-bool IsMarker(std::string_view line);
 
 // Letter-case-blind comparison of ASCII names.
 bool SameName(std::string_view a, std::string_view b);

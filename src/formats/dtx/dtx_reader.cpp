@@ -7,6 +7,7 @@
 #include "formats/dtx/dtx_reader.h"
 
 #include <algorithm>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -74,7 +75,11 @@ bool loadDTX(WV_File& d, const std::string& strFName) {
         d.host().ShowStatus(translate("Status", "Reading Weaving Information") + " (" + name + ")");
         InputFile file(strFName);
         CheckDraftFileSize(file.length(), kMaxDtxBytes, label);
-        const Document doc = ParseDocument(file.readAll());
+        // Read straight into a buffer not filled first: the read writes every byte.
+        const auto size = static_cast<size_t>(file.length());
+        const auto bytes = std::make_unique_for_overwrite<char[]>(size);
+        file.read(reinterpret_cast<uint8_t*>(bytes.get()), size);
+        const Document doc = ParseDocument(std::string_view(bytes.get(), size));
         if (!doc.startsWithStartDtx)
             fail.now(label + " is not a Fiberworks draft: it does not begin with @@StartDTX");
         for (const std::string& dup : doc.duplicates)

@@ -62,14 +62,13 @@ void Threading::reportLosses(std::vector<std::string>& losses) const {
 Threading ReadThreading(const Section* section, const Failer& fail) {
     Threading t;
     if (!section) return t;
-    const std::vector<std::string> tokens = ListTokens(*section);
-    t.shafts.reserve(tokens.size());
-    for (size_t e = 0; e < tokens.size(); ++e) {
-        const int64_t end = static_cast<int64_t>(e) + 1;
+    int64_t end = 0;
+    ForEachListToken(*section, [&](std::string_view token) {
+        ++end;
         uint8_t kept = 0;
         int64_t firstShaft = 0;
         bool several = false;
-        forEachCommaPart(tokens[e], [&](std::string_view part) {
+        forEachCommaPart(token, [&](std::string_view part) {
             const auto shaft = ParseInteger(part);
             if (!shaft || *shaft < 0)
                 fail.in("Threading", "end " + std::to_string(end) + ": " + quoted(part) +
@@ -88,7 +87,7 @@ Threading ReadThreading(const Section* section, const Failer& fail) {
         });
         if (several) t.severalShafts.note(end);
         t.shafts.push_back(kept);
-    }
+    });
     return t;
 }
 
@@ -116,12 +115,12 @@ Picks ReadTreadling(const Section* section, const TieUp& tieUp, int64_t treadles
                     const Failer& fail) {
     Picks picks;
     if (!section || tieUp.masks.empty()) return picks;
-    const std::vector<std::string> tokens = ListTokens(*section);
-    picks.lifts.reserve(tokens.size());
-    for (size_t p = 0; p < tokens.size(); ++p) {
+    size_t p = 0;
+    ForEachListToken(*section, [&](std::string_view token) {
         const auto pick = [p] { return "pick " + std::to_string(p + 1) + ": "; };
+        ++p;
         uint32_t lift = 0;
-        forEachCommaPart(tokens[p], [&](std::string_view part) {
+        forEachCommaPart(token, [&](std::string_view part) {
             const auto treadle = ParseInteger(part);
             if (!treadle || *treadle < 0)
                 fail.in("Treadling", pick() + quoted(part) + " is not a treadle number");
@@ -134,7 +133,7 @@ Picks ReadTreadling(const Section* section, const TieUp& tieUp, int64_t treadles
                 lift |= tieUp.masks[static_cast<size_t>(*treadle - 1)];
         });
         picks.lifts.push_back(lift);
-    }
+    });
     return picks;
 }
 
