@@ -16,6 +16,12 @@ namespace {
 constexpr int kMaxShafts = 32;
 constexpr double kMaxPosition = 256;
 
+bool blankItem(std::string_view item) {
+    for (const char c : item)
+        if (c != ' ' && c != '\t') return false;
+    return true;
+}
+
 }  // namespace
 
 bool startsWithNumber(std::string_view text) {
@@ -91,7 +97,7 @@ std::string_view firstListItem(std::string_view text, bool* more) {
     for (;;) {
         const size_t comma = text.find(',');
         const std::string_view item = text.substr(0, comma);
-        if (item.find_first_not_of(" \t") != std::string_view::npos) {
+        if (!blankItem(item)) {
             if (first.empty()) {
                 first = item;
                 if (!more) return first;
@@ -113,10 +119,52 @@ double compatNumber(std::string_view item) {
     return RoundHalfEven(LeadingNumber(item));
 }
 
+namespace {
+
+// The usual list, shafts of one or two digits parted by commas and nothing
+// else ("1,3,12"), read in a tight loop as compatShaftMask reads it; false,
+// with nothing changed, for any other list.
+bool shortShaftList(std::string_view text, uint32_t& mask, bool& dropped, int& highest) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    if (p == end) return false;
+    uint32_t bits = 0;
+    bool above = false;
+    int top = highest;
+    while (p < end) {
+        unsigned digit = static_cast<unsigned char>(*p) - '0';
+        if (digit > 9) return false;
+        unsigned value = digit;
+        if (++p < end && (digit = static_cast<unsigned char>(*p) - '0') <= 9) {
+            value = value * 10 + digit;
+            ++p;
+        }
+        if (value > kMaxShafts) {
+            above = true;
+        } else if (value > 0) {
+            bits |= 1u << (value - 1);
+            top = std::max(top, static_cast<int>(value));
+        }
+        if (p == end) break;
+        if (*p != ',' || p + 1 == end) return false;
+        ++p;
+    }
+    mask = bits;
+    dropped = above;
+    highest = top;
+    return true;
+}
+
+}  // namespace
+
 int32_t compatShaftMask(const WifPlace& place, int64_t number, WifLossTally& above32,
                         int& highest) {
     uint32_t mask = 0;
     bool dropped = false;
+    if (shortShaftList(place.value, mask, dropped, highest)) {
+        if (dropped) above32.note(number, place);
+        return static_cast<int32_t>(mask);
+    }
     // The items of the list, as listItems() gives them, without a list made.
     std::string_view rest = place.value;
     for (bool more = true; more;) {
@@ -124,7 +172,7 @@ int32_t compatShaftMask(const WifPlace& place, int64_t number, WifLossTally& abo
         const std::string_view item = rest.substr(0, comma);
         more = comma != std::string_view::npos;
         if (more) rest.remove_prefix(comma + 1);
-        if (item.find_first_not_of(" \t") == std::string_view::npos) continue;
+        if (blankItem(item)) continue;
         const double shaft = compatNumber(item);
         if (shaft < 1) continue;
         if (shaft > kMaxShafts) {

@@ -1,6 +1,8 @@
 // WIF files from and for other weaving programs: the reading and writing
 // options, and the engine rules that such files need.
 
+#include "formats/wif/wif_compat.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -400,4 +402,33 @@ TEST(WifCompatReader, WifwFilesAreReadAsWifWithTheOptionOn) {
     WV_File d(on.host);
     ASSERT_TRUE(ReadDraft(d, path)) << d.errorString;
     EXPECT_EQ(endColorsOf(d), (Ints{1, 1, 2, 1}));
+}
+
+// A list of plain one- and two-digit shafts parted by commas is read in a
+// quick pass; written with blanks, stray commas or signs it goes the long
+// way. Both give the same lift, the same highest shaft and the same loss.
+TEST(WifCompatReader, ShaftListsReadAlikeInEitherWay) {
+    struct Case {
+        const char* quick;
+        const char* slow;
+        uint32_t mask;
+        int highest;
+        bool lost;
+    };
+    for (const Case& c :
+         {Case{"1,3,12", " 1, 3 ,12", 0x805u, 12, false},
+          Case{"0,32", "0,+32", 0x80000000u, 32, false},
+          Case{"2,33,99", "2, 33,,99,", 0x2u, 2, true}, Case{"07", "7.0", 0x40u, 7, false}}) {
+        for (const char* text : {c.quick, c.slow}) {
+            WV_File d;
+            WifLossTally above32("LIFTPLAN", "a shaft above 32 dropped", "pick");
+            int highest = 0;
+            const WifPlace place{"LIFTPLAN", "1", text};
+            EXPECT_EQ(static_cast<uint32_t>(compatShaftMask(place, 1, above32, highest)), c.mask)
+                << text;
+            EXPECT_EQ(highest, c.highest) << text;
+            above32.report(d);
+            EXPECT_EQ(d.losses.size(), c.lost ? 1u : 0u) << text;
+        }
+    }
 }
