@@ -220,10 +220,18 @@ std::string_view IniView::valueAt(int64_t offset) const {
     auto at = static_cast<size_t>(offset);
     while (at < text_.size() && text_[at] != '=' && text_[at] != end) ++at;
     if (at == text_.size() || text_[at] != '=') return {};
-    std::string_view v = trim(lineAt(static_cast<uint32_t>(at)).substr(1));
+    // Values are mostly short: one loop finds the line's end, and whether a
+    // NUL byte needs looking for, sooner than two searches.
+    const size_t begin = at + 1;
+    size_t e = begin;
+    bool nul = false;
+    for (; e < text_.size() && text_[e] != end; ++e) nul = nul || text_[e] == '\0';
+    if (lfEnds_ && e > begin && text_[e - 1] == '\r') --e;
+    std::string_view v = trim(text_.substr(begin, e - begin));
     if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
         v = v.substr(1, v.size() - 2);
-    return untilNul(v).substr(0, IniDocument::kMaxValueLength);
+    if (nul) v = untilNul(v);
+    return v.substr(0, IniDocument::kMaxValueLength);
 }
 
 }  // namespace korvane
