@@ -86,6 +86,20 @@ TEST(PngOutput, WrittenPictureReadsBackPixelForPixel) {
         }
     ASSERT_EQ(WritePng(large, dir.file("large.png")), "");
     EXPECT_EQ(readPng(dir.file("large.png")).pixels, large.pixels);
+
+    // A fine weave where hardly a pixel repeats its neighbour (packed
+    // another way than flat cells), and a picture one pixel wide.
+    RgbImage fine(640, 480, Rgb{});
+    for (uint8_t& v : fine.pixels) {
+        seed = seed * 1103515245u + 12345u;
+        v = static_cast<uint8_t>(seed >> 24);
+    }
+    RgbImage narrow(1, 300, Rgb{9, 8, 7});
+    narrow.set(0, 150, Rgb{200, 100, 50});
+    for (const RgbImage* picture : {&fine, &narrow}) {
+        ASSERT_EQ(WritePng(*picture, dir.file("other.png"), Placement::Replace), "");
+        EXPECT_EQ(readPng(dir.file("other.png")).pixels, picture->pixels);
+    }
 }
 
 TEST(PngOutput, FailedWriteSaysWhyAndLeavesNoFile) {
