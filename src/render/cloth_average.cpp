@@ -12,13 +12,92 @@ namespace {
 
 // Columns are worked on in groups of this many, a group at a time, so that
 // the compiler may keep them in vector registers.
-constexpr int kLanes = 2;
-using Lanes = double __attribute__((vector_size(kLanes * sizeof(double))));
+constexpr int kLanes = 8;
 // The open hash of distinct lifts: twice the most terms there may be.
 constexpr int kLiftSlots = 2 * DraftView::kMaxShafts;
 
 uint32_t slotOf(uint32_t lift) {
     return (lift * 0x9e3779b1u) >> (32 - std::countr_zero(static_cast<unsigned>(kLiftSlots)));
+}
+
+// A group's table: for each column, its ends within the draft, all the
+// cells it covers and those past the draft; then four rows a term.
+constexpr size_t kColumnRows = 3;
+
+// What a row of pixels adds to every column.
+struct RowSums {
+    double cells;   // picks within the draft and past it
+    double beyond;  // picks past the draft
+    double weft[3];
+};
+
+// A term some pick of the row makes: where it lies in a group's table, the
+// picks making it and the sums of their colours.
+struct ActiveTerm {
+    size_t row;
+    double picks;
+    double weft[3];
+};
+
+// Two columns at once, as SSE2 (every x86-64) does them.
+using Pair = double __attribute__((vector_size(2 * sizeof(double))));
+using PairOfInts = int32_t __attribute__((vector_size(2 * sizeof(int32_t))));
+constexpr int kPairs = kLanes / 2;
+
+Pair pairAt(const double* p) {
+    Pair v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// The mean colours of a group of columns, each level rounded to the nearest.
+// Every pick shows its own colour on all the ends of a column; the terms then
+// put the lifted ends' colours in place of the picks' on them. Cells past the
+// draft count as kNoThread. All values are whole numbers far below 2^53, so
+// the doubles are exact until the mean.
+void averageGroup(const double* table, const RowSums& row, const ActiveTerm* active, int actives,
+                  uint8_t (&level)[3][kLanes]) {
+    const double* within = table;
+    const double* covered = table + kLanes;
+    const double* past = table + 2 * kLanes;
+    Pair sum[3][kPairs];
+#pragma GCC unroll 3
+    for (int k = 0; k < 3; ++k) {
+#pragma GCC unroll 4
+        for (int j = 0; j < kPairs; ++j) sum[k][j] = pairAt(within + 2 * j) * row.weft[k];
+    }
+    for (int a = 0; a < actives; ++a) {
+        const ActiveTerm& t = active[a];
+        const double* count = table + t.row * kLanes;
+#pragma GCC unroll 3
+        for (int k = 0; k < 3; ++k) {
+            const double* warp = count + (1 + k) * kLanes;
+#pragma GCC unroll 4
+            for (int j = 0; j < kPairs; ++j)
+                sum[k][j] += pairAt(warp + 2 * j) * t.picks - pairAt(count + 2 * j) * t.weft[k];
+        }
+    }
+    constexpr Rgb none = palette_of_picture::kNoThread;
+    const double pad[3] = {none.r, none.g, none.b};
+    const Pair one = {1.0, 1.0};
+    const Pair top = {255.0, 255.0};
+#pragma GCC unroll 4
+    for (int j = 0; j < kPairs; ++j) {
+        // A column covering nothing is not shown.
+        Pair cells = pairAt(covered + 2 * j) * row.cells;
+        cells = cells > 0.0 ? cells : one;
+        const Pair scale = one / cells;
+        const Pair noThread = pairAt(past + 2 * j) * row.cells +
+                              (pairAt(covered + 2 * j) - pairAt(past + 2 * j)) * row.beyond;
+#pragma GCC unroll 3
+        for (int k = 0; k < 3; ++k) {
+            Pair mean = (sum[k][j] + noThread * pad[k]) * scale + 0.5;
+            mean = mean < top ? mean : top;
+            const PairOfInts whole = __builtin_convertvector(mean, PairOfInts);
+            level[k][2 * j] = static_cast<uint8_t>(whole[0]);
+            level[k][2 * j + 1] = static_cast<uint8_t>(whole[1]);
+        }
+    }
 }
 
 }  // namespace
@@ -69,9 +148,8 @@ int ClothAverage::termOfLift(uint32_t lift) const {
 void ClothAverage::countColumns(const AxisSpan& ends) {
     width_ = ends.pixels;
     groups_ = (width_ + kLanes - 1) / kLanes;
-    const size_t group = (1 + 4 * static_cast<size_t>(terms_)) * kLanes;  // doubles a group
-    endCells_.assign(static_cast<size_t>(width_), 0);
-    beyond_.assign(static_cast<size_t>(width_), 0);
+    const size_t group = (kColumnRows + 4 * static_cast<size_t>(terms_)) * kLanes;
+    covered_.assign(static_cast<size_t>(width_), false);
     table_.assign(static_cast<size_t>(groups_) * group, 0.0);
     rowCount_.assign(static_cast<size_t>(terms_), 0);
     rowSum_.assign(static_cast<size_t>(terms_) * 3, 0.0);
@@ -87,15 +165,17 @@ void ClothAverage::countColumns(const AxisSpan& ends) {
         const size_t column = static_cast<size_t>(x);
         double* lanes = &table_[column / kLanes * group + column % kLanes];
         for (int e = first; e <= last; ++e) {
-            ++endCells_[column];
+            covered_[column] = true;
+            lanes[kLanes] += 1.0;
             if (e >= view_.ends()) {
-                ++beyond_[column];
+                lanes[2 * kLanes] += 1.0;
                 continue;
             }
             lanes[0] += 1.0;
             const Rgb c = view_.endColor(e);
             for (uint32_t m = termsOfShaft[view_.endShaft(e)]; m != 0; m &= m - 1) {
-                double* term = lanes + (1 + 4 * static_cast<size_t>(std::countr_zero(m))) * kLanes;
+                double* term =
+                    lanes + (kColumnRows + 4 * static_cast<size_t>(std::countr_zero(m))) * kLanes;
                 term[0] += 1.0;
                 term[kLanes] += c.r;
                 term[2 * kLanes] += c.g;
@@ -147,64 +227,27 @@ void ClothAverage::row(const AxisSpan& picks, int y, Rgb* out) {
     }
 
     // The terms the row's picks make.
-    struct Active {
-        size_t term;
-        double picks;
-        double weft[3];
-    };
-    Active active[DraftView::kMaxShafts];
+    ActiveTerm active[DraftView::kMaxShafts];
     int actives = 0;
     for (size_t t = 0; t < rowCount_.size(); ++t) {
         if (rowCount_[t] == 0) continue;
-        active[actives++] = Active{t,
-                                   static_cast<double>(rowCount_[t]),
-                                   {rowSum_[t * 3], rowSum_[t * 3 + 1], rowSum_[t * 3 + 2]}};
+        active[actives++] = ActiveTerm{kColumnRows + 4 * t,
+                                       static_cast<double>(rowCount_[t]),
+                                       {rowSum_[t * 3], rowSum_[t * 3 + 1], rowSum_[t * 3 + 2]}};
     }
-
-    // Every pick shows its own colour on all the ends of a column; the terms
-    // then put the lifted ends' colours in place of the picks' on them. All
-    // values are whole numbers far below 2^53, so the doubles are exact.
-    const size_t group = (1 + 4 * static_cast<size_t>(terms_)) * kLanes;
-    const double weft[3] = {static_cast<double>(total[0]), static_cast<double>(total[1]),
-                            static_cast<double>(total[2])};
+    const RowSums sums{static_cast<double>(rowCells),
+                       static_cast<double>(picksBeyond),
+                       {static_cast<double>(total[0]), static_cast<double>(total[1]),
+                        static_cast<double>(total[2])}};
+    const size_t group = (kColumnRows + 4 * static_cast<size_t>(terms_)) * kLanes;
     for (int g = 0; g < groups_; ++g) {
-        const double* table = &table_[static_cast<size_t>(g) * group];
-        Lanes ends;
-        std::memcpy(&ends, table, sizeof ends);
-        Lanes sum[3] = {ends * weft[0], ends * weft[1], ends * weft[2]};
-        for (int a = 0; a < actives; ++a) {
-            const Active& t = active[a];
-            const double* term = table + (1 + 4 * t.term) * kLanes;
-            Lanes count, warp;
-            std::memcpy(&count, term, sizeof count);
-            for (int k = 0; k < 3; ++k) {
-                std::memcpy(&warp, term + (1 + k) * kLanes, sizeof warp);
-                sum[k] += warp * t.picks - count * t.weft[k];
-            }
-        }
-
-        // The mean, rounded to the nearest level; cells past the draft
-        // count as kNoThread.
+        uint8_t level[3][kLanes];
+        averageGroup(&table_[static_cast<size_t>(g) * group], sums, active, actives, level);
         const int x0 = g * kLanes;
         const int n = std::min(kLanes, width_ - x0);
-        Lanes cells, beyond;
-        for (int i = 0; i < kLanes; ++i) {
-            const size_t x = static_cast<size_t>(std::min(x0 + i, width_ - 1));
-            cells[i] = static_cast<double>(endCells_[x] * rowCells);
-            beyond[i] = static_cast<double>(beyond_[x] * rowCells +
-                                            (endCells_[x] - beyond_[x]) * picksBeyond);
-        }
-        const Lanes scale = 1.0 / cells;
-        const uint8_t pad[3] = {none.r, none.g, none.b};
-        uint8_t level[3][kLanes];
-        for (int k = 0; k < 3; ++k) {
-            Lanes mean = (sum[k] + beyond * pad[k]) * scale + 0.5;
-            for (int i = 0; i < kLanes; ++i) {
-                level[k][i] = static_cast<uint8_t>(std::min(255.0, mean[i]));
-            }
-        }
         for (int i = 0; i < n; ++i) {
-            out[x0 + i] = cells[i] == 0 ? none : Rgb{level[0][i], level[1][i], level[2][i]};
+            const size_t x = static_cast<size_t>(x0 + i);
+            out[x] = covered_[x] ? Rgb{level[0][i], level[1][i], level[2][i]} : none;
         }
     }
 }

@@ -49,15 +49,13 @@ class ClothAverage {
     std::vector<int> liftTermOfSlot_;
     std::vector<uint32_t> termLift_;  // by lift: the shafts each term raises
 
-    // Per pixel column: the cells it covers (ends within the draft and past
-    // it) and those past the draft; and per group of a few columns, the
-    // ends within the draft, then for every term the count of its ends and
-    // the sums of their red, green and blue.
+    // Per group of a few pixel columns, for each column: the ends within the
+    // draft, the ends it covers, those past the draft; then for every term
+    // the count of its ends and the sums of their red, green and blue.
     int width_ = 0;
     int groups_ = 0;
-    std::vector<int64_t> endCells_;
-    std::vector<int64_t> beyond_;
-    std::vector<double> table_;  // [group][1 + 4 * term][lane]
+    std::vector<bool> covered_;  // covers some cell
+    std::vector<double> table_;  // [group][3 + 4 * term][lane]
 
     // The row being drawn: per term the picks making it and their colours.
     std::vector<int64_t> rowCount_;

@@ -258,17 +258,43 @@ void DrawDraft(RgbImage& image, int x0, const DraftView& view, const DraftLayout
     const bool reduced = layout.ends.cellPixels == 0 || layout.picks.cellPixels == 0;
     std::optional<ClothAverage> cloth;
     std::vector<Rgb> clothRow;
+    // The cloth's columns once more, small, for the rows of the cloth.
+    const size_t clothFrom = static_cast<size_t>(layout.ends.start);
+    const size_t clothTo = clothFrom + static_cast<size_t>(layout.ends.pixels);
+    // What each of them shows on such a row: its line's colour, kNoThread,
+    // or kBackground where the cloth shows (no line is of that colour).
+    std::vector<Rgb> clothColumn;
     if (reduced) {
         cloth.emplace(view, layout.ends);
         clothRow.resize(static_cast<size_t>(layout.ends.pixels));
+        for (size_t x = clothFrom; x < clothTo; ++x) {
+            const Column& c = columns[x];
+            clothColumn.push_back(c.line != GridLine::None ? lineColor(GridLine::None, c.line)
+                                  : c.count == 0           ? pic::kNoThread
+                                                           : pic::kBackground);
+        }
     }
+    auto put = [](uint8_t* out, size_t x, Rgb rgb) {
+        out[3 * x] = rgb.r;
+        out[3 * x + 1] = rgb.g;
+        out[3 * x + 2] = rgb.b;
+    };
     for (int y = 0; y < layout.height; ++y) {
         const Row row = rowOf(view, layout, y, heavyEvery);
         if (row.part == Down::None) continue;
-        const bool clothDrawn = reduced && row.part == Down::Picks;
-        if (clothDrawn) cloth->row(layout.picks, y, clothRow.data());
         uint8_t* out = &image.pixels[image.offset(x0, y)];
+        // A row of reduced cloth: its ends all at once.
+        const bool clothDrawn =
+            reduced && row.part == Down::Picks && row.line == GridLine::None && row.count > 0;
+        if (clothDrawn) {
+            cloth->row(layout.picks, y, clothRow.data());
+            for (size_t x = clothFrom; x < clothTo; ++x) {
+                const Rgb shown = clothColumn[x - clothFrom];
+                put(out, x, shown == pic::kBackground ? clothRow[x - clothFrom] : shown);
+            }
+        }
         for (size_t x = 0; x < columns.size(); ++x) {
+            if (clothDrawn && x >= clothFrom && x < clothTo) continue;
             const Column& c = columns[x];
             if (!drawn(row.part, c.part, view.hasTieUp())) continue;
             Rgb rgb;
@@ -276,15 +302,11 @@ void DrawDraft(RgbImage& image, int x0, const DraftView& view, const DraftLayout
                 rgb = lineColor(row.line, c.line);
             } else if (row.count == 0 || c.count == 0) {
                 rgb = pic::kNoThread;
-            } else if (clothDrawn && c.part == Across::Ends) {
-                rgb = clothRow[x - static_cast<size_t>(layout.ends.start)];
             } else {
                 rgb = pixelColor(view, c, row,
                                  static_cast<uint32_t>(x) * 0x9e3779b9u ^ static_cast<uint32_t>(y));
             }
-            out[3 * x] = rgb.r;
-            out[3 * x + 1] = rgb.g;
-            out[3 * x + 2] = rgb.b;
+            put(out, x, rgb);
         }
     }
 }
