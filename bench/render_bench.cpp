@@ -2,10 +2,14 @@
 // fitted into a preview, beside the time it takes to read that draft; and
 // korvane-convert --preview's work after the read (the picture, its PNG
 // encoding and the safe write) on such a draft of real structure, a point
-// twill in colour stripes, beside reading it.
+// twill in colour stripes, beside reading it from a .WV file and from a WIF
+// file (the form such a draft mostly arrives in). The preview shows the
+// reads' times and its own as so many reads in its counters.
 
 #include <benchmark/benchmark.h>
+#include <time.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -90,34 +94,85 @@ void makePointTwill(WV_File& d) {
     }
 }
 
-std::string pointTwillFile() {
-    const std::string path =
-        (std::filesystem::temp_directory_path() / "korvane_bench_point_twill.wv").string();
+using Load = bool (WV_File::*)(const std::string&);
+using Save = bool (WV_File::*)(const std::string&);
+
+std::string pointTwillFile(const char* extension, Save save) {
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("korvane_bench_point_twill" + std::string(extension)))
+                                 .string();
     WV_File d;
     makePointTwill(d);
-    return d.saveWV1(path) ? path : std::string();
+    return (d.*save)(path) ? path : std::string();
 }
 
-void BM_ReadPointTwill(benchmark::State& state) {
-    const std::string path = pointTwillFile();
+void readPointTwill(benchmark::State& state, const char* extension, Save save, Load load) {
+    const std::string path = pointTwillFile(extension, save);
     if (path.empty()) state.SkipWithError("could not write the draft");
     for (auto _ : state) {
         WV_File r;
-        benchmark::DoNotOptimize(r.loadWV1(path));
+        benchmark::DoNotOptimize((r.*load)(path));
     }
     std::remove(path.c_str());
 }
 
+void BM_ReadPointTwill(benchmark::State& state) {
+    readPointTwill(state, ".wv", &WV_File::saveWV1, &WV_File::loadWV1);
+}
+
+void BM_ReadPointTwillWif(benchmark::State& state) {
+    readPointTwill(state, ".wif", &WV_File::saveWIF11, &WV_File::loadWIF11);
+}
+
+// The CPU time of this thread in milliseconds: on a machine shared with
+// other work, steadier than the clock on the wall.
+double cpuMs() {
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The fastest of several reads of the file at path, in milliseconds of CPU
+// time; the first into d. 0 when a read fails.
+double bestRead(const std::string& path, Load load, WV_File& d) {
+    double start = cpuMs();
+    if (!(d.*load)(path)) return 0;
+    double best = cpuMs() - start;
+    for (int i = 0; i < 20; ++i) {
+        WV_File r;
+        start = cpuMs();
+        if (!(r.*load)(path)) return 0;
+        best = std::min(best, cpuMs() - start);
+    }
+    return best;
+}
+
 // What --preview does once the draft is read: the 2048 x 2048 picture, its
-// PNG encoding and the safe write of the file.
+// PNG encoding and the safe write of the file; beside it the reads. The
+// counters give the fastest preview and the fastest of several reads in CPU
+// time, and the preview as so many reads.
 void BM_PreviewPointTwill(benchmark::State& state) {
+    const std::string wv = pointTwillFile(".wv", &WV_File::saveWV1);
+    const std::string wif = pointTwillFile(".wif", &WV_File::saveWIF11);
     WV_File d;
-    makePointTwill(d);
+    WV_File fromWif;
+    const double wvRead = wv.empty() ? 0 : bestRead(wv, &WV_File::loadWV1, d);
+    const double wifRead = wif.empty() ? 0 : bestRead(wif, &WV_File::loadWIF11, fromWif);
+    if (wvRead <= 0 || wifRead <= 0) state.SkipWithError("could not write or read the draft");
     const std::string png =
         (std::filesystem::temp_directory_path() / "korvane_bench_point_twill.png").string();
-    for (auto _ : state)
+    double preview = 1e9;
+    for (auto _ : state) {
+        const double start = cpuMs();
         if (!WritePng(RenderDraft(d), png).empty()) state.SkipWithError("could not write the PNG");
-    std::remove(png.c_str());
+        preview = std::min(preview, cpuMs() - start);
+    }
+    state.counters["preview_ms"] = preview;
+    state.counters["wv_read_ms"] = wvRead;
+    state.counters["wif_read_ms"] = wifRead;
+    state.counters["x_wv_read"] = wvRead > 0 ? preview / wvRead : 0;
+    state.counters["x_wif_read"] = wifRead > 0 ? preview / wifRead : 0;
+    for (const std::string& path : {wv, wif, png}) std::remove(path.c_str());
 }
 
 // The encoding alone, with the size of the file it gives.
@@ -133,6 +188,7 @@ void BM_EncodePointTwillPng(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ReadPointTwill)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadPointTwillWif)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreviewPointTwill)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodePointTwillPng)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderLargestToPreview)->Arg(1024)->Arg(2048)->Unit(benchmark::kMillisecond);
