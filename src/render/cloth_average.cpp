@@ -6,6 +6,12 @@
 
 #include "render/draft_renderer.h"
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define KORVANE_AVX2_CLONE [[gnu::target_clones("avx2", "default")]]
+#else
+#define KORVANE_AVX2_CLONE
+#endif
+
 namespace korvane {
 
 namespace {
@@ -39,15 +45,18 @@ struct ActiveTerm {
     double weft[3];
 };
 
-// Two columns at once, as SSE2 (every x86-64) does them.
-using Pair = double __attribute__((vector_size(2 * sizeof(double))));
-using PairOfInts = int32_t __attribute__((vector_size(2 * sizeof(int32_t))));
-constexpr int kPairs = kLanes / 2;
+// Four columns at once: two SSE2 registers, or one of AVX2 on processors
+// that have it (the sums are the same either way: no fused multiply-add).
+constexpr int kWidth = 4;
+using Four = double __attribute__((vector_size(kWidth * sizeof(double))));
+using FourInts = int32_t __attribute__((vector_size(kWidth * sizeof(int32_t))));
+constexpr int kFours = kLanes / kWidth;
 
-Pair pairAt(const double* p) {
-    Pair v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
+// Columns of a group's table as one vector (of any alignment).
+using FourInTable = double
+    __attribute__((vector_size(kWidth * sizeof(double)), aligned(alignof(double)), may_alias));
+const FourInTable& fourAt(const double* p) {
+    return *reinterpret_cast<const FourInTable*>(p);
 }
 
 // The mean colours of a group of columns, each level rounded to the nearest.
@@ -55,16 +64,17 @@ Pair pairAt(const double* p) {
 // put the lifted ends' colours in place of the picks' on them. Cells past the
 // draft count as kNoThread. All values are whole numbers far below 2^53, so
 // the doubles are exact until the mean.
-void averageGroup(const double* table, const RowSums& row, const ActiveTerm* active, int actives,
-                  uint8_t (&level)[3][kLanes]) {
+KORVANE_AVX2_CLONE void averageGroup(const double* table, const RowSums& row,
+                                     const ActiveTerm* active, int actives,
+                                     uint8_t (&level)[3][kLanes]) {
     const double* within = table;
     const double* covered = table + kLanes;
     const double* past = table + 2 * kLanes;
-    Pair sum[3][kPairs];
+    Four sum[3][kFours];
 #pragma GCC unroll 3
     for (int k = 0; k < 3; ++k) {
 #pragma GCC unroll 4
-        for (int j = 0; j < kPairs; ++j) sum[k][j] = pairAt(within + 2 * j) * row.weft[k];
+        for (int j = 0; j < kFours; ++j) sum[k][j] = fourAt(within + kWidth * j) * row.weft[k];
     }
     for (int a = 0; a < actives; ++a) {
         const ActiveTerm& t = active[a];
@@ -73,29 +83,31 @@ void averageGroup(const double* table, const RowSums& row, const ActiveTerm* act
         for (int k = 0; k < 3; ++k) {
             const double* warp = count + (1 + k) * kLanes;
 #pragma GCC unroll 4
-            for (int j = 0; j < kPairs; ++j)
-                sum[k][j] += pairAt(warp + 2 * j) * t.picks - pairAt(count + 2 * j) * t.weft[k];
+            for (int j = 0; j < kFours; ++j)
+                sum[k][j] +=
+                    fourAt(warp + kWidth * j) * t.picks - fourAt(count + kWidth * j) * t.weft[k];
         }
     }
     constexpr Rgb none = palette_of_picture::kNoThread;
     const double pad[3] = {none.r, none.g, none.b};
-    const Pair one = {1.0, 1.0};
-    const Pair top = {255.0, 255.0};
+    const Four one = Four{} + 1.0;
+    const Four top = Four{} + 255.0;
 #pragma GCC unroll 4
-    for (int j = 0; j < kPairs; ++j) {
+    for (int j = 0; j < kFours; ++j) {
         // A column covering nothing is not shown.
-        Pair cells = pairAt(covered + 2 * j) * row.cells;
+        Four cells = fourAt(covered + kWidth * j) * row.cells;
         cells = cells > 0.0 ? cells : one;
-        const Pair scale = one / cells;
-        const Pair noThread = pairAt(past + 2 * j) * row.cells +
-                              (pairAt(covered + 2 * j) - pairAt(past + 2 * j)) * row.beyond;
+        const Four scale = one / cells;
+        const Four noThread =
+            fourAt(past + kWidth * j) * row.cells +
+            (fourAt(covered + kWidth * j) - fourAt(past + kWidth * j)) * row.beyond;
 #pragma GCC unroll 3
         for (int k = 0; k < 3; ++k) {
-            Pair mean = (sum[k][j] + noThread * pad[k]) * scale + 0.5;
+            Four mean = (sum[k][j] + noThread * pad[k]) * scale + 0.5;
             mean = mean < top ? mean : top;
-            const PairOfInts whole = __builtin_convertvector(mean, PairOfInts);
-            level[k][2 * j] = static_cast<uint8_t>(whole[0]);
-            level[k][2 * j + 1] = static_cast<uint8_t>(whole[1]);
+            const FourInts whole = __builtin_convertvector(mean, FourInts);
+            for (int i = 0; i < kWidth; ++i)
+                level[k][kWidth * j + i] = static_cast<uint8_t>(whole[i]);
         }
     }
 }
@@ -149,7 +161,7 @@ void ClothAverage::countColumns(const AxisSpan& ends) {
     width_ = ends.pixels;
     groups_ = (width_ + kLanes - 1) / kLanes;
     const size_t group = (kColumnRows + 4 * static_cast<size_t>(terms_)) * kLanes;
-    covered_.assign(static_cast<size_t>(width_), false);
+    uncovered_.clear();
     table_.assign(static_cast<size_t>(groups_) * group, 0.0);
     rowCount_.assign(static_cast<size_t>(terms_), 0);
     rowSum_.assign(static_cast<size_t>(terms_) * 3, 0.0);
@@ -164,8 +176,8 @@ void ClothAverage::countColumns(const AxisSpan& ends) {
         const auto [first, last] = ends.cellsAt(ends.start + x);
         const size_t column = static_cast<size_t>(x);
         double* lanes = &table_[column / kLanes * group + column % kLanes];
+        if (first > last) uncovered_.push_back(x);
         for (int e = first; e <= last; ++e) {
-            covered_[column] = true;
             lanes[kLanes] += 1.0;
             if (e >= view_.ends()) {
                 lanes[2 * kLanes] += 1.0;
@@ -185,7 +197,7 @@ void ClothAverage::countColumns(const AxisSpan& ends) {
     }
 }
 
-void ClothAverage::row(const AxisSpan& picks, int y, Rgb* out) {
+void ClothAverage::row(const AxisSpan& picks, int y, uint8_t* out) {
     // The row's side: its picks, their colours, and per term the picks
     // making it with the sum of their colours.
     std::fill(rowCount_.begin(), rowCount_.end(), 0);
@@ -222,7 +234,7 @@ void ClothAverage::row(const AxisSpan& picks, int y, Rgb* out) {
     const int64_t rowCells = picksWithin + picksBeyond;
     constexpr Rgb none = palette_of_picture::kNoThread;
     if (rowCells == 0) {
-        std::fill(out, out + width_, none);
+        for (int x = 0; x < width_; ++x) std::memcpy(out + 3 * static_cast<size_t>(x), &none, 3);
         return;
     }
 
@@ -245,11 +257,14 @@ void ClothAverage::row(const AxisSpan& picks, int y, Rgb* out) {
         averageGroup(&table_[static_cast<size_t>(g) * group], sums, active, actives, level);
         const int x0 = g * kLanes;
         const int n = std::min(kLanes, width_ - x0);
-        for (int i = 0; i < n; ++i) {
-            const size_t x = static_cast<size_t>(x0 + i);
-            out[x] = covered_[x] ? Rgb{level[0][i], level[1][i], level[2][i]} : none;
+        uint8_t* pixel = out + 3 * static_cast<size_t>(x0);
+        for (int i = 0; i < n; ++i, pixel += 3) {
+            pixel[0] = level[0][i];
+            pixel[1] = level[1][i];
+            pixel[2] = level[2][i];
         }
     }
+    for (const int x : uncovered_) std::memcpy(out + 3 * static_cast<size_t>(x), &none, 3);
 }
 
 }  // namespace korvane

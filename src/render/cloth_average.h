@@ -28,8 +28,8 @@ class ClothAverage {
     ClothAverage(const DraftView& view, const AxisSpan& ends);
 
     // The colours of pixel row y of the picks span, one per pixel of the
-    // ends span from its start; out holds ends.pixels colours.
-    void row(const AxisSpan& picks, int y, Rgb* out);
+    // ends span from its start: ends.pixels red, green and blue bytes.
+    void row(const AxisSpan& picks, int y, uint8_t* out);
 
     // How the cells are grouped: by lift or by shaft, and how many groups.
     bool byLift() const { return byLift_; }
@@ -54,8 +54,8 @@ class ClothAverage {
     // the count of its ends and the sums of their red, green and blue.
     int width_ = 0;
     int groups_ = 0;
-    std::vector<bool> covered_;  // covers some cell
-    std::vector<double> table_;  // [group][3 + 4 * term][lane]
+    std::vector<int> uncovered_;  // columns covering no cell (kNoThread)
+    std::vector<double> table_;   // [group][3 + 4 * term][lane]
 
     // The row being drawn: per term the picks making it and their colours.
     std::vector<int64_t> rowCount_;

@@ -257,21 +257,19 @@ void DrawDraft(RgbImage& image, int x0, const DraftView& view, const DraftLayout
     // of a one-colour cloth.
     const bool reduced = layout.ends.cellPixels == 0 || layout.picks.cellPixels == 0;
     std::optional<ClothAverage> cloth;
-    std::vector<Rgb> clothRow;
-    // The cloth's columns once more, small, for the rows of the cloth.
+    // On a row of reduced cloth, the columns of the ends that a grid line
+    // crosses, or that stand for no cell, with what they show.
     const size_t clothFrom = static_cast<size_t>(layout.ends.start);
     const size_t clothTo = clothFrom + static_cast<size_t>(layout.ends.pixels);
-    // What each of them shows on such a row: its line's colour, kNoThread,
-    // or kBackground where the cloth shows (no line is of that colour).
-    std::vector<Rgb> clothColumn;
+    std::vector<std::pair<size_t, Rgb>> clothExceptions;
     if (reduced) {
         cloth.emplace(view, layout.ends);
-        clothRow.resize(static_cast<size_t>(layout.ends.pixels));
         for (size_t x = clothFrom; x < clothTo; ++x) {
             const Column& c = columns[x];
-            clothColumn.push_back(c.line != GridLine::None ? lineColor(GridLine::None, c.line)
-                                  : c.count == 0           ? pic::kNoThread
-                                                           : pic::kBackground);
+            if (c.line != GridLine::None)
+                clothExceptions.emplace_back(x, lineColor(GridLine::None, c.line));
+            else if (c.count == 0)
+                clothExceptions.emplace_back(x, pic::kNoThread);
         }
     }
     auto put = [](uint8_t* out, size_t x, Rgb rgb) {
@@ -287,11 +285,8 @@ void DrawDraft(RgbImage& image, int x0, const DraftView& view, const DraftLayout
         const bool clothDrawn =
             reduced && row.part == Down::Picks && row.line == GridLine::None && row.count > 0;
         if (clothDrawn) {
-            cloth->row(layout.picks, y, clothRow.data());
-            for (size_t x = clothFrom; x < clothTo; ++x) {
-                const Rgb shown = clothColumn[x - clothFrom];
-                put(out, x, shown == pic::kBackground ? clothRow[x - clothFrom] : shown);
-            }
+            cloth->row(layout.picks, y, out + 3 * clothFrom);
+            for (const auto& [x, shown] : clothExceptions) put(out, x, shown);
         }
         for (size_t x = 0; x < columns.size(); ++x) {
             if (clothDrawn && x >= clothFrom && x < clothTo) continue;
