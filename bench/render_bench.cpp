@@ -71,8 +71,11 @@ void BM_ReadLargestWV(benchmark::State& state) {
 
 // An 8-shaft point twill on 32,767 ends and picks: threading and treadling
 // run 1..8..1, the tie-up is a 4/4 twill, and warp and weft come in stripes
-// of six colours (24 ends, 16 picks).
+// of six colours (24 ends, 16 picks), with its colour table (the default
+// one) so that every format carries the same colours.
 void makePointTwill(WV_File& d) {
+    d.palette.emplace();
+    d.hasColorPalette = true;
     d.numWarp = d.numWeft = kLargest;
     d.numHarness = 8;
     d.numTieUp = 8;
