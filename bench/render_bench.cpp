@@ -4,15 +4,19 @@
 // encoding and the safe write) on such a draft of real structure, a point
 // twill in colour stripes, beside reading it from a .WV file and from a WIF
 // file (the form such a draft mostly arrives in). The preview shows the
-// reads' times and its own as so many reads in its counters.
+// reads' times and its own as so many reads in its counters; beside it its
+// parts (the picture, the PNG encoding) and zlib by itself on the picture's
+// bytes, the floor of any PNG encoding.
 
 #include <benchmark/benchmark.h>
 #include <time.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "cli/png_output.h"
 #include "model/draft.h"
@@ -188,11 +192,50 @@ void BM_EncodePointTwillPng(benchmark::State& state) {
     state.counters["png_bytes"] = static_cast<double>(bytes);
 }
 
+// The picture alone: the point twill drawn into 2048 x 2048.
+void BM_RenderPointTwill(benchmark::State& state) {
+    WV_File d;
+    makePointTwill(d);
+    for (auto _ : state) benchmark::DoNotOptimize(RenderDraft(d).pixels.data());
+}
+
+// A yardstick for the encoding: zlib by itself on the picture's 12 MB (rows
+// as they are, no PNG filter), at the given level and strategy. Level 0
+// only copies; Huffman coding alone is zlib's fastest compression.
+void BM_DeflatePointTwillPixels(benchmark::State& state) {
+    WV_File d;
+    makePointTwill(d);
+    const RgbImage image = RenderDraft(d);
+    const int level = static_cast<int>(state.range(0));
+    const int strategy = static_cast<int>(state.range(1));
+    std::vector<unsigned char> out(compressBound(static_cast<uLong>(image.pixels.size())));
+    uLong size = 0;
+    for (auto _ : state) {
+        z_stream z{};
+        if (deflateInit2(&z, level, Z_DEFLATED, 15, 8, strategy) != Z_OK) break;
+        z.next_in = const_cast<Bytef*>(image.pixels.data());
+        z.avail_in = static_cast<uInt>(image.pixels.size());
+        z.next_out = out.data();
+        z.avail_out = static_cast<uInt>(out.size());
+        deflate(&z, Z_FINISH);
+        size = z.total_out;
+        deflateEnd(&z);
+    }
+    state.counters["bytes"] = static_cast<double>(size);
+}
+
 }  // namespace
 
 BENCHMARK(BM_ReadPointTwill)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadPointTwillWif)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreviewPointTwill)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodePointTwillPng)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderPointTwill)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeflatePointTwillPixels)
+    ->Args({0, Z_DEFAULT_STRATEGY})
+    ->Args({1, Z_HUFFMAN_ONLY})
+    ->Args({1, Z_RLE})
+    ->Args({1, Z_DEFAULT_STRATEGY})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderLargestToPreview)->Arg(1024)->Arg(2048)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadLargestWV)->Unit(benchmark::kMillisecond);
