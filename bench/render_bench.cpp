@@ -9,10 +9,10 @@
 // bytes, the floor of any PNG encoding.
 
 #include <benchmark/benchmark.h>
-#include <time.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -131,33 +131,33 @@ void BM_ReadPointTwillWif(benchmark::State& state) {
     readPointTwill(state, ".wif", &WV_File::saveWIF11, &WV_File::loadWIF11);
 }
 
-// The CPU time of this thread in milliseconds: on a machine shared with
-// other work, steadier than the clock on the wall.
-double cpuMs() {
-    timespec t{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+// The clock on the wall in milliseconds: the preview draws on one thread
+// while it packs on another.
+double nowMs() {
+    return std::chrono::duration<double, std::milli>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
-// The fastest of several reads of the file at path, in milliseconds of CPU
-// time; the first into d. 0 when a read fails.
+// The fastest of several reads of the file at path, in milliseconds; the
+// first into d. 0 when a read fails.
 double bestRead(const std::string& path, Load load, WV_File& d) {
-    double start = cpuMs();
+    double start = nowMs();
     if (!(d.*load)(path)) return 0;
-    double best = cpuMs() - start;
+    double best = nowMs() - start;
     for (int i = 0; i < 20; ++i) {
         WV_File r;
-        start = cpuMs();
+        start = nowMs();
         if (!(r.*load)(path)) return 0;
-        best = std::min(best, cpuMs() - start);
+        best = std::min(best, nowMs() - start);
     }
     return best;
 }
 
 // What --preview does once the draft is read: the 2048 x 2048 picture, its
-// PNG encoding and the safe write of the file; beside it the reads. The
-// counters give the fastest preview and the fastest of several reads in CPU
-// time, and the preview as so many reads.
+// PNG encoding (the two at once) and the safe write of the file; beside it
+// the reads. The counters give the fastest preview and the fastest of
+// several reads, and the preview as so many reads.
 void BM_PreviewPointTwill(benchmark::State& state) {
     const std::string wv = pointTwillFile(".wv", &WV_File::saveWV1);
     const std::string wif = pointTwillFile(".wif", &WV_File::saveWIF11);
@@ -170,9 +170,10 @@ void BM_PreviewPointTwill(benchmark::State& state) {
         (std::filesystem::temp_directory_path() / "korvane_bench_point_twill.png").string();
     double preview = 1e9;
     for (auto _ : state) {
-        const double start = cpuMs();
-        if (!WritePng(RenderDraft(d), png).empty()) state.SkipWithError("could not write the PNG");
-        preview = std::min(preview, cpuMs() - start);
+        const double start = nowMs();
+        if (!WriteDraftPng(d, RenderOptions{}, png).empty())
+            state.SkipWithError("could not write the PNG");
+        preview = std::min(preview, nowMs() - start);
     }
     state.counters["preview_ms"] = preview;
     state.counters["wv_read_ms"] = wvRead;

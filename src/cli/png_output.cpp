@@ -4,10 +4,16 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <csetjmp>
+#include <functional>
+#include <limits>
+#include <system_error>
+#include <thread>
 
 #include "platform/file_error.h"
 #include "platform/output_file.h"
+#include "render/draft_renderer.h"
 
 namespace korvane {
 
@@ -58,7 +64,10 @@ void flushNothing(png_structp) {}
 
 // libpng reports errors by longjmp; nothing with a destructor may live
 // between setjmp and the calls that can fail, so this works on plain data.
-bool encode(const RgbImage& image, int strategy, std::string& bytes) {
+// When drawn is given, each row is packed only once drawn(rows) has returned
+// for the rows up to it.
+bool encode(const RgbImage& image, int strategy, const std::function<void(int rows)>* drawn,
+            std::string& bytes) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
@@ -76,30 +85,31 @@ bool encode(const RgbImage& image, int strategy, std::string& bytes) {
     png_write_info(png, info);
     const size_t stride = static_cast<size_t>(image.width) * 3;
     auto* row = const_cast<png_bytep>(image.pixels.data());
-    for (int y = 0; y < image.height; ++y, row += stride) png_write_row(png, row);
+    for (int y = 0; y < image.height; ++y, row += stride) {
+        if (drawn) (*drawn)(y + 1);
+        png_write_row(png, row);
+    }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return true;
 }
 
-}  // namespace
-
-std::string EncodePng(const RgbImage& image) {
-    if (image.width <= 0 || image.height <= 0) return {};
-    if (image.pixels.size() < static_cast<size_t>(image.width) * 3 * image.height) return {};
-    const int strategy = mostlyFlat(image) ? Z_DEFAULT_STRATEGY : Z_RLE;
-    // Room for the file at its largest (the rows as they are, a filter byte
-    // each, with deflate's and the chunks' overhead), so that the bytes are
-    // never moved; the pages left unwritten cost nothing.
+// Room for the file at its largest (the rows as they are, a filter byte
+// each, with deflate's and the chunks' overhead), so that the bytes are
+// never moved; the pages left unwritten cost nothing.
+std::string pngBuffer(const RgbImage& image) {
     const uLong raw = static_cast<uLong>(image.height) * (static_cast<uLong>(image.width) * 3 + 1);
     std::string bytes;
     bytes.reserve(compressBound(raw) + raw / 4096 + 4096);
-    if (!encode(image, strategy, bytes)) return {};
     return bytes;
 }
 
-std::string WritePng(const RgbImage& image, const std::string& path, Placement placement) {
-    std::string bytes = EncodePng(image);
+bool encodable(const RgbImage& image) {
+    return image.width > 0 && image.height > 0 &&
+           image.pixels.size() >= static_cast<size_t>(image.width) * 3 * image.height;
+}
+
+std::string writeBytes(std::string bytes, const std::string& path, Placement placement) {
     if (bytes.empty()) return "the picture could not be encoded as PNG";
     try {
         OutputFile out(path);
@@ -111,6 +121,66 @@ std::string WritePng(const RgbImage& image, const std::string& path, Placement p
         return e.what();
     }
     return {};
+}
+
+}  // namespace
+
+std::string EncodePng(const RgbImage& image) {
+    if (!encodable(image)) return {};
+    std::string bytes = pngBuffer(image);
+    if (!encode(image, mostlyFlat(image) ? Z_DEFAULT_STRATEGY : Z_RLE, nullptr, bytes)) return {};
+    return bytes;
+}
+
+std::string WritePng(const RgbImage& image, const std::string& path, Placement placement) {
+    return writeBytes(EncodePng(image), path, placement);
+}
+
+std::string DrawPng(const WV_File& draft, const RenderOptions& options) {
+    const DraftView view(draft);
+    const DraftLayout layout = LayoutDraft(MeasureDraft(view), options);
+    RgbImage image(layout.width, layout.height, palette_of_picture::kBackground);
+    if (!encodable(image)) return {};
+    // A reduced cloth is a fine weave, cells drawn whole are flat.
+    const int strategy = layout.reduced ? Z_RLE : Z_DEFAULT_STRATEGY;
+    std::string bytes = pngBuffer(image);
+
+    // The rows final so far; all of them once the drawing has ended, drawn
+    // or not.
+    std::atomic<int> ready{0};
+    auto publish = [&ready](int rows) {
+        ready.store(rows, std::memory_order_release);
+        ready.notify_one();
+    };
+    bool failed = false;
+    auto draw = [&] {
+        try {
+            DrawDraft(image, 0, view, layout, options.heavyEvery, publish);
+        } catch (...) {
+            failed = true;  // read once the thread has been joined
+        }
+        publish(std::numeric_limits<int>::max());
+    };
+    std::thread painter;
+    try {
+        painter = std::thread(draw);
+    } catch (const std::system_error&) {
+        draw();  // no thread to be had: draw first, then pack
+    }
+    const std::function<void(int)> drawn = [&ready](int rows) {
+        for (int now = ready.load(std::memory_order_acquire); now < rows;
+             now = ready.load(std::memory_order_acquire))
+            ready.wait(now, std::memory_order_acquire);
+    };
+    const bool packed = encode(image, strategy, &drawn, bytes);
+    if (painter.joinable()) painter.join();
+    if (!packed || failed) return {};
+    return bytes;
+}
+
+std::string WriteDraftPng(const WV_File& draft, const RenderOptions& options,
+                          const std::string& path, Placement placement) {
+    return writeBytes(DrawPng(draft, options), path, placement);
 }
 
 }  // namespace korvane

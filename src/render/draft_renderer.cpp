@@ -251,7 +251,7 @@ RgbImage RenderDraft(const WV_File& draft, const RenderOptions& options) {
 }
 
 void DrawDraft(RgbImage& image, int x0, const DraftView& view, const DraftLayout& layout,
-               int heavyEvery) {
+               int heavyEvery, const std::function<void(int rows)>& rowsDrawn) {
     const std::vector<Column> columns = columnsOf(view, layout, heavyEvery);
     // A reduced cloth is averaged exactly; cells drawn whole keep the shading
     // of a one-colour cloth.
@@ -277,9 +277,9 @@ void DrawDraft(RgbImage& image, int x0, const DraftView& view, const DraftLayout
         out[3 * x + 1] = rgb.g;
         out[3 * x + 2] = rgb.b;
     };
-    for (int y = 0; y < layout.height; ++y) {
+    auto drawRow = [&](int y) {
         const Row row = rowOf(view, layout, y, heavyEvery);
-        if (row.part == Down::None) continue;
+        if (row.part == Down::None) return;
         uint8_t* out = &image.pixels[image.offset(x0, y)];
         // A row of reduced cloth: its ends all at once.
         const bool clothDrawn =
@@ -303,6 +303,10 @@ void DrawDraft(RgbImage& image, int x0, const DraftView& view, const DraftLayout
             }
             put(out, x, rgb);
         }
+    };
+    for (int y = 0; y < layout.height; ++y) {
+        drawRow(y);
+        if (rowsDrawn) rowsDrawn(y + 1);
     }
 }
 
