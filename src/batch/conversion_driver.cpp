@@ -231,6 +231,12 @@ bool approveTaken(Conversion& c, OutputSet& set, const std::string& taken) {
     std::string path = taken;
     Placement placement = Placement::New;
     if (!CheckOutputFile(path, c.host.options, c.questions, &placement)) return false;
+    // A name the user typed now is held to the planner's rule too.
+    OutputPlan plan;
+    if (path != taken && c.planner.check(path, c.index, c.read, plan) != PlanRefusal::None) {
+        block(c, plan);
+        return false;
+    }
     if (path != taken) set.retarget(taken, path);
     set.expect(path, placement);
     return true;

@@ -136,8 +136,10 @@ std::vector<std::string> OtherCaseMembers(const std::string& path,
     const std::string name = GetFileName(path);
     const std::string stem = GetBaseName(name);
     std::vector<std::string> members;
+    // On a file system blind to letter case the stored name may be path itself.
     for (const std::string& stored : filesNamedNoCase(dir, name))
-        if (stored != name && GetBaseName(stored) == stem && !sameFileAsAny(dir + stored, keep))
+        if (stored != name && GetBaseName(stored) == stem && !sameFileAsAny(dir + stored, keep) &&
+            !sameFileAsAny(dir + stored, {path}))
             members.push_back(dir + stored);
     return members;
 }

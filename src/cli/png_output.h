@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "model/draft.h"
 #include "platform/output_set.h"
+#include "render/draft_layout.h"
 #include "render/rgb_image.h"
 
 namespace korvane {
@@ -20,5 +22,14 @@ std::string EncodePng(const RgbImage& image);
 // only if it is still free. Returns "" on success, else the reason.
 std::string WritePng(const RgbImage& image, const std::string& path,
                      Placement placement = Placement::Replace);
+
+// The PNG file of the draft's picture, the same as EncodePng(RenderDraft(
+// draft, options)) shows, drawn on a thread of its own while the rows
+// already drawn are packed; empty when it could not be made.
+std::string DrawPng(const WV_File& draft, const RenderOptions& options);
+
+// As WritePng, for the picture of the draft made by DrawPng.
+std::string WriteDraftPng(const WV_File& draft, const RenderOptions& options,
+                          const std::string& path, Placement placement = Placement::Replace);
 
 }  // namespace korvane

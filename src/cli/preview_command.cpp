@@ -69,9 +69,16 @@ int PreviewCommand(const PreviewRequest& request, const std::string& file,
     }
     Placement placement = Placement::New;
     if (const auto status = checkOutput(request, {file}, placement, err)) return *status;
-    if (!writeOutput(RenderDraft(input.draft(), renderOptions(request)), request.output,
-                     GetFileName(AbsolutePath(file)), placement, err))
+    // A PNG picture is packed while it is drawn.
+    const std::string problem =
+        IsSvgPath(request.output)
+            ? WriteSvg(RenderDraft(input.draft(), renderOptions(request)), request.output,
+                       GetFileName(AbsolutePath(file)), placement)
+            : WriteDraftPng(input.draft(), renderOptions(request), request.output, placement);
+    if (!problem.empty()) {
+        err << FileMessage(AbsolutePath(request.output)) << problem << "\n";
         return 1;
+    }
     out << TerminalText(AbsolutePath(file)) << " -> " << TerminalText(AbsolutePath(request.output))
         << "\n";
     return 0;

@@ -1,8 +1,10 @@
 // How a set is placed. Every new file is first complete and synced beside
 // its target, with no name (O_TMPFILE) or a hidden one. Under the folder's
 // lock, each old file that will be replaced gets a second, hidden name (a hard
-// link) and the set's journal is written and synced (set_journal.h): for each
-// name, its backup name and the new file's device and inode. Then the new
+// link; where the file system has none, it is moved to that name just before
+// its new file comes) and the set's journal is written and synced
+// (set_journal.h): for each name, its backup name and the new file's device,
+// inode, size and last change. Then the new
 // files take their names one rename after another, and old files that go
 // with the set are moved to hidden names. Once all are in place the journal
 // is removed, and only then the backups: a set is new from the moment its
@@ -26,6 +28,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <utility>
 
@@ -40,6 +43,7 @@ namespace korvane {
 namespace {
 
 thread_local OutputSet* currentSet = nullptr;
+std::atomic<bool> hardLinksRefused{false};
 
 // Exclusive turns on directories, taken in sorted order and held for the
 // length of a commit. A file system that keeps no such locks runs without.
@@ -69,10 +73,11 @@ class DirectoryLocks {
 // One step done by a commit, and how it is undone.
 struct Step {
     enum Kind {
-        TakeBackNew,    // a new file took a free name: it leaves again
-        RestoreOld,     // a new file replaced an old one kept at backup
-        KeepNew,        // a new file replaced an old one that could not be kept
-        PutBackRemoved  // an old file moved to backup
+        TakeBackNew,     // a new file took a free name: it leaves again
+        RestoreOld,      // a new file replaced an old one kept at backup
+        KeepNew,         // a new file replaced an old one that could not be kept
+        PutBackRemoved,  // an old file moved to backup
+        MoveOld          // an old file moved to backup for the new one to take its name
     };
     Kind kind;
     std::string path;
@@ -91,6 +96,7 @@ bool undo(const std::vector<Step>& steps) {
                 break;
             case Step::RestoreOld:
             case Step::PutBackRemoved:
+            case Step::MoveOld:
                 if (::rename(step->backup.c_str(), step->path.c_str()) != 0) undone = false;
                 break;
             case Step::KeepNew:
@@ -107,18 +113,65 @@ void refuseUnreplaceable(const std::string& path) {
     if (kind == TargetKind::Special) throw FileError(kPathFileAccessError);
 }
 
-// Keeps the old file at path under a hidden name while it is replaced; ""
-// when there is none, or the file system cannot keep a second name for it.
-std::string keepOld(const std::string& path, PreparedOutput& file) {
+// How the old file at a target is kept while the new one takes its name.
+struct KeptOld {
+    std::string backup;   // "" when there is no old file, or it cannot be kept
+    bool linked = false;  // a second name made now; else it is to be moved there
+};
+
+// Keeps the old file at path under a hidden name while it is replaced: a
+// second name (a hard link) where the file system has them; elsewhere the
+// name it will be moved to, once the journal tells of it.
+KeptOld keepOld(const std::string& path, PreparedOutput& file) {
     struct stat old {};
     if (::lstat(path.c_str(), &old) != 0) return {};
     if (S_ISREG(old.st_mode)) file.keepAttributesOf(old);
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string backup = HiddenNameBeside(path);
-        if (::link(path.c_str(), backup.c_str()) == 0) return backup;
-        if (errno != EEXIST) break;
+        if (hardLinksRefused)
+            errno = EPERM;
+        else if (::link(path.c_str(), backup.c_str()) == 0)
+            return {backup, true};
+        if (errno == EEXIST) continue;
+        if (errno == EPERM || errno == EOPNOTSUPP || errno == EMLINK || errno == ENOSYS)
+            return {backup, false};
+        break;
     }
     return {};
+}
+
+// Moves from to the hidden name to, never over a file; false with errno set.
+bool moveAside(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // No exclusive rename on this file system; the name was free a moment
+    // ago and only this process uses it.
+    struct stat st {};
+    if (::lstat(to.c_str(), &st) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+// Whether a and b are one file now: on a file system blind to letter case,
+// "lace.pwa" is "LACE.PWA".
+bool sameFileNow(const std::string& a, const std::string& b) {
+    struct stat sa {
+    }, sb{};
+    return ::lstat(a.c_str(), &sa) == 0 && ::lstat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+SetJournal::Stamp stampOf(const PreparedOutput& file) {
+    SetJournal::Stamp stamp;
+    stamp.device = static_cast<unsigned long long>(file.device());
+    stamp.inode = static_cast<unsigned long long>(file.inode());
+    stamp.size = static_cast<long long>(file.size());
+    stamp.modified =
+        static_cast<long long>(file.modified().tv_sec) * 1000000000LL + file.modified().tv_nsec;
+    return stamp;
 }
 
 }  // namespace
@@ -173,6 +226,15 @@ void OutputSet::commit() {
     DirectoryLocks locks(dirs);
     for (const std::string& dir : dirs) RemoveStaleTemporaries(dir);
 
+    // An old member in another letter case that is the very file a new one
+    // replaces (a file system blind to letter case) does not go.
+    std::vector<std::string> removals;
+    for (const std::string& path : removals_)
+        if (std::none_of(files_.begin(), files_.end(), [&](const PreparedOutput& file) {
+                return sameFileNow(path, file.target());
+            }))
+            removals.push_back(path);
+
     // First every old file gets its second name and the journal tells what
     // follows; then the names change.
     std::vector<Step> steps;
@@ -184,28 +246,36 @@ void OutputSet::commit() {
             refuseUnreplaceable(target);
             if (placementOf(target) == Placement::New) {
                 planned.push_back({Step::TakeBackNew, target, {}, &file});
-                journal.add(SetJournal::TakeBack, target, {}, file.device(), file.inode());
+                journal.add(SetJournal::TakeBack, target, {}, stampOf(file));
                 continue;
             }
             const bool existed = OutputTargetKind(target) != TargetKind::Absent;
-            const std::string backup = keepOld(target, file);
-            const Step::Kind kind = !backup.empty() ? Step::RestoreOld
-                                    : existed       ? Step::KeepNew
-                                                    : Step::TakeBackNew;
-            planned.push_back({kind, target, backup, &file});
+            const KeptOld kept = keepOld(target, file);
+            if (!kept.backup.empty() && !kept.linked) {
+                // No second names here: the old file moves aside just before
+                // the new one takes its name, and moves back if a step fails.
+                planned.push_back({Step::MoveOld, target, kept.backup, nullptr});
+                planned.push_back({Step::TakeBackNew, target, {}, &file});
+                journal.add(SetJournal::Restore, target, kept.backup, stampOf(file));
+                continue;
+            }
+            const Step::Kind kind = !kept.backup.empty() ? Step::RestoreOld
+                                    : existed            ? Step::KeepNew
+                                                         : Step::TakeBackNew;
+            planned.push_back({kind, target, kept.backup, &file});
             journal.add(kind == Step::RestoreOld ? SetJournal::Restore
                         : kind == Step::KeepNew  ? SetJournal::Keep
                                                  : SetJournal::TakeBack,
-                        target, backup, file.device(), file.inode());
+                        target, kept.backup, stampOf(file));
         }
-        for (const std::string& path : removals_) {
+        for (const std::string& path : removals) {
             planned.push_back({Step::PutBackRemoved, path, HiddenNameBeside(path), nullptr});
-            journal.add(SetJournal::PutBack, path, planned.back().backup, 0, 0);
+            journal.add(SetJournal::PutBack, path, planned.back().backup, {});
         }
         journal.write();
         for (const Step& step : planned) {
-            if (step.kind == Step::PutBackRemoved) {
-                if (::rename(step.path.c_str(), step.backup.c_str()) != 0) {
+            if (step.kind == Step::PutBackRemoved || step.kind == Step::MoveOld) {
+                if (!moveAside(step.path, step.backup)) {
                     if (errno == ENOENT) continue;
                     throwFileError(errno, step.path);
                 }
@@ -218,11 +288,13 @@ void OutputSet::commit() {
         }
     } catch (...) {
         // What could not be undone now keeps its journal and its old files,
-        // and is rolled back once this process has ended.
+        // and is rolled back once this process has ended. Second names made
+        // for old files that stayed where they were go; a name this run
+        // never moved anything to is not touched.
         if (undo(steps)) {
             journal.remove();
             for (const Step& step : planned)
-                if (!step.backup.empty()) ::unlink(step.backup.c_str());
+                if (step.kind == Step::RestoreOld) ::unlink(step.backup.c_str());
         }
         throw;
     }
@@ -235,9 +307,13 @@ void OutputSet::commit() {
         // took away.
         if (step.kind == Step::PutBackRemoved)
             noteFileRemoved(step.path);
-        else
+        else if (step.kind != Step::MoveOld)
             noteFileWritten(step.path);
     }
+}
+
+void setHardLinksRefusedForTesting(bool refused) {
+    hardLinksRefused = refused;
 }
 
 OutputSet::Scope::Scope(OutputSet& set) : previous_(currentSet) {

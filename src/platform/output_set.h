@@ -81,4 +81,8 @@ class OutputSet {
     std::vector<std::string> removals_;
 };
 
+// Makes every set act as on a file system without second names for a file
+// (no hard links, as on FAT): old files move aside instead.
+void setHardLinksRefusedForTesting(bool refused);
+
 }  // namespace korvane

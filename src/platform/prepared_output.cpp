@@ -64,7 +64,7 @@ PreparedOutput::PreparedOutput(std::string target, std::string bytes)
 
 void PreparedOutput::prepareAgain() {
     if (!placed_) return;
-    close();
+    closePlaced();
     name_.clear();
     placed_ = false;
     create();
@@ -94,6 +94,8 @@ void PreparedOutput::create() {
         if (::fstat(fd_, &st) != 0) throw FileError(fileErrorFromErrno(errno));
         device_ = st.st_dev;
         inode_ = st.st_ino;
+        size_ = st.st_size;
+        modified_ = st.st_mtim;
     } catch (...) {
         ::close(std::exchange(fd_, -1));
         if (!name_.empty()) ::unlink(name_.c_str());
@@ -109,7 +111,9 @@ PreparedOutput::PreparedOutput(PreparedOutput&& other) noexcept
       fd_(std::exchange(other.fd_, -1)),
       placed_(other.placed_),
       device_(other.device_),
-      inode_(other.inode_) {
+      inode_(other.inode_),
+      size_(other.size_),
+      modified_(other.modified_) {
     other.name_.clear();
     other.placed_ = true;
 }
@@ -143,16 +147,16 @@ void PreparedOutput::giveName() {
     throw FileError(kPathFileAccessError);
 }
 
-void PreparedOutput::close() {
+void PreparedOutput::closePlaced() {
     const int fd = std::exchange(fd_, -1);
-    if (fd >= 0 && ::close(fd) != 0 && errno != EINTR) throw FileError(fileErrorFromErrno(errno));
+    if (fd >= 0) ::close(fd);
 }
 
 void PreparedOutput::placeReplacing() {
     giveName();
     if (::rename(name_.c_str(), target_.c_str()) != 0) throwFileError(errno, target_);
     placed_ = true;
-    close();
+    closePlaced();
 }
 
 bool PreparedOutput::placeNew() {
@@ -164,7 +168,7 @@ bool PreparedOutput::placeNew() {
             throwFileError(errno, target_);
         }
         placed_ = true;
-        close();
+        closePlaced();
         return true;
     }
     if (::renameat2(AT_FDCWD, name_.c_str(), AT_FDCWD, target_.c_str(), RENAME_NOREPLACE) != 0) {
@@ -178,7 +182,7 @@ bool PreparedOutput::placeNew() {
         ::unlink(name_.c_str());
     }
     placed_ = true;
-    close();
+    closePlaced();
     return true;
 }
 

@@ -43,13 +43,19 @@ class PreparedOutput {
     // The file's identity, the same before and after placing.
     dev_t device() const { return device_; }
     ino_t inode() const { return inode_; }
+    // Its size and last change, which placing leaves as they are: with the
+    // identity they tell the new file from one written over it in place.
+    off_t size() const { return size_; }
+    const struct timespec& modified() const { return modified_; }
     // A file placed and then taken back becomes a temporary again.
     void prepareAgain();
 
   private:
     void create();
     void giveName();
-    void close();
+    // After placing: the bytes are synced and in place, so an error closing
+    // the descriptor tells nothing of the file.
+    void closePlaced();
 
     std::string target_;
     std::string bytes_;
@@ -58,6 +64,8 @@ class PreparedOutput {
     bool placed_ = false;
     dev_t device_ = 0;
     ino_t inode_ = 0;
+    off_t size_ = 0;
+    struct timespec modified_ {};
 };
 
 // A hidden name of Korvane's own beside path, unused at the moment of asking:

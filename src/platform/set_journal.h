@@ -7,6 +7,7 @@
 // journal whose process has ended tells of a set cut off half way: it is
 // rolled back, so the folder holds the old set again.
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <map>
@@ -28,9 +29,16 @@ class SetJournal {
     SetJournal(const SetJournal&) = delete;
     SetJournal& operator=(const SetJournal&) = delete;
 
-    // One name the set changes; device and inode are the new file's.
-    void add(Kind kind, const std::string& target, const std::string& backup, dev_t device,
-             ino_t inode);
+    // What tells the new file from any other under its name: its identity,
+    // size and last change (a file written over in place keeps the first).
+    struct Stamp {
+        unsigned long long device = 0, inode = 0;
+        long long size = 0, modified = 0;  // modified: nanoseconds of the epoch
+    };
+    static Stamp stampOf(const struct stat& st);
+
+    // One name the set changes; the stamp is the new file's.
+    void add(Kind kind, const std::string& target, const std::string& backup, const Stamp& stamp);
     // Writes and syncs the journal of every folder, and the folders. Throws
     // FileError; what was written of it is removed then.
     void write();

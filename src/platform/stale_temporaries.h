@@ -2,6 +2,8 @@
 // Temporaries left behind by a Korvane process that was killed: hidden files
 // named ".korvane-PID-N" whose process PID no longer runs.
 
+#include <time.h>
+
 #include <string>
 
 namespace korvane {
@@ -18,5 +20,14 @@ bool IsKorvaneTemporaryName(const std::string& name, long* pid = nullptr);
 
 // Whether process pid is known to have ended.
 bool KorvaneProcessEnded(long pid);
+
+// Whether the process pid that wrote a file at time written is known to have
+// ended: it no longer runs, or the process now holding its number (this one
+// included) started after the file was written.
+bool KorvaneWriterEnded(long pid, const struct timespec& written);
+
+// When process pid started, on the clock of file times, to the second or
+// earlier; false when the system does not say.
+bool ProcessStartTime(long pid, struct timespec* start);
 
 }  // namespace korvane

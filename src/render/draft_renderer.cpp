@@ -1,8 +1,10 @@
 #include "render/draft_renderer.h"
 
 #include <algorithm>
-#include <bit>
+#include <optional>
 #include <vector>
+
+#include "render/cloth_average.h"
 
 namespace korvane {
 
@@ -230,98 +232,6 @@ Rgb pixelColor(const DraftView& view, const Column& c, const Row& r, uint32_t wh
     return Rgb{mean(sum[0]), mean(sum[1]), mean(sum[2])};
 }
 
-// The cloth of a reduced pixel, exactly: the ends of its column counted by
-// shaft with the sum of their colours, the picks of its row counted by the
-// shafts they lift with the sum of theirs. An end on shaft s shows its
-// colour on the picks that lift s and the pick's colour on the others, so
-// the pixel's sum is a few products a shaft, however many cells it holds.
-constexpr int kShaftSlots = DraftView::kMaxShafts + 1;  // slot 0: on no shaft
-
-struct ClothColumn {
-    int64_t ends = 0;    // within the draft
-    int64_t beyond = 0;  // past its last end
-    uint64_t mask = 0;   // bit s: some end on slot s
-    int64_t count[kShaftSlots] = {};
-    uint64_t sum[kShaftSlots][3] = {};
-};
-
-struct ClothRow {
-    int64_t picks = 0;
-    int64_t beyond = 0;
-    uint64_t total[3] = {};  // the colours of all its picks
-    int64_t lifting[kShaftSlots] = {};
-    uint64_t liftingSum[kShaftSlots][3] = {};
-};
-
-void addColor(uint64_t* sum, Rgb c, uint64_t times = 1) {
-    sum[0] += c.r * times;
-    sum[1] += c.g * times;
-    sum[2] += c.b * times;
-}
-
-std::vector<ClothColumn> clothColumnsOf(const DraftView& view, const DraftLayout& l) {
-    std::vector<ClothColumn> columns(static_cast<size_t>(l.width));
-    for (int x = l.ends.start; x < l.ends.start + l.ends.pixels; ++x) {
-        const auto [first, last] = l.ends.cellsAt(x);
-        ClothColumn& c = columns[static_cast<size_t>(x)];
-        for (int e = first; e <= last; ++e) {
-            if (e >= view.ends()) {
-                ++c.beyond;
-                continue;
-            }
-            const int s = view.endShaft(e);
-            ++c.ends;
-            ++c.count[s];
-            c.mask |= uint64_t{1} << s;
-            addColor(c.sum[s], view.endColor(e));
-        }
-    }
-    return columns;
-}
-
-ClothRow clothRowOf(const DraftView& view, const DraftLayout& l, int y) {
-    ClothRow r;
-    const auto [first, last] = l.picks.cellsAt(y);
-    for (int p = first; p <= last; ++p) {
-        if (p >= view.picks()) {
-            ++r.beyond;
-            continue;
-        }
-        const Rgb c = view.pickColor(p);
-        const uint32_t lift = view.pickLift(p);
-        ++r.picks;
-        addColor(r.total, c);
-        for (int s = 1; s < kShaftSlots; ++s) {
-            if (!((lift >> (s - 1)) & 1u)) continue;
-            ++r.lifting[s];
-            addColor(r.liftingSum[s], c);
-        }
-    }
-    return r;
-}
-
-Rgb clothMean(const ClothColumn& c, const ClothRow& r) {
-    const uint64_t cells = static_cast<uint64_t>((c.ends + c.beyond) * (r.picks + r.beyond));
-    if (cells == 0) return pic::kNoThread;
-    uint64_t sum[3] = {0, 0, 0};
-    addColor(sum, pic::kNoThread,
-             static_cast<uint64_t>(c.beyond * (r.picks + r.beyond) + c.ends * r.beyond));
-    for (uint64_t m = c.mask; m != 0; m &= m - 1) {
-        const int s = std::countr_zero(m);
-        const uint64_t lifted = s == 0 ? 0 : static_cast<uint64_t>(r.lifting[s]);
-        const uint64_t ends = static_cast<uint64_t>(c.count[s]);
-        for (int k = 0; k < 3; ++k) {
-            const uint64_t weftShown = r.total[k] - (s == 0 ? 0 : r.liftingSum[s][k]);
-            sum[k] += c.sum[s][k] * lifted + ends * weftShown;
-        }
-    }
-    const double scale = 1.0 / static_cast<double>(cells);
-    auto mean = [scale](uint64_t v) {
-        return static_cast<uint8_t>(std::min(255.0, static_cast<double>(v) * scale + 0.5));
-    };
-    return Rgb{mean(sum[0]), mean(sum[1]), mean(sum[2])};
-}
-
 }  // namespace
 
 DraftDims MeasureDraft(const DraftView& view) {
@@ -341,20 +251,45 @@ RgbImage RenderDraft(const WV_File& draft, const RenderOptions& options) {
 }
 
 void DrawDraft(RgbImage& image, int x0, const DraftView& view, const DraftLayout& layout,
-               int heavyEvery) {
+               int heavyEvery, const std::function<void(int rows)>& rowsDrawn) {
     const std::vector<Column> columns = columnsOf(view, layout, heavyEvery);
     // A reduced cloth is averaged exactly; cells drawn whole keep the shading
     // of a one-colour cloth.
     const bool reduced = layout.ends.cellPixels == 0 || layout.picks.cellPixels == 0;
-    const std::vector<ClothColumn> cloth =
-        reduced ? clothColumnsOf(view, layout) : std::vector<ClothColumn>();
-    for (int y = 0; y < layout.height; ++y) {
+    std::optional<ClothAverage> cloth;
+    // On a row of reduced cloth, the columns of the ends that a grid line
+    // crosses, or that stand for no cell, with what they show.
+    const size_t clothFrom = static_cast<size_t>(layout.ends.start);
+    const size_t clothTo = clothFrom + static_cast<size_t>(layout.ends.pixels);
+    std::vector<std::pair<size_t, Rgb>> clothExceptions;
+    if (reduced) {
+        cloth.emplace(view, layout.ends);
+        for (size_t x = clothFrom; x < clothTo; ++x) {
+            const Column& c = columns[x];
+            if (c.line != GridLine::None)
+                clothExceptions.emplace_back(x, lineColor(GridLine::None, c.line));
+            else if (c.count == 0)
+                clothExceptions.emplace_back(x, pic::kNoThread);
+        }
+    }
+    auto put = [](uint8_t* out, size_t x, Rgb rgb) {
+        out[3 * x] = rgb.r;
+        out[3 * x + 1] = rgb.g;
+        out[3 * x + 2] = rgb.b;
+    };
+    auto drawRow = [&](int y) {
         const Row row = rowOf(view, layout, y, heavyEvery);
-        if (row.part == Down::None) continue;
-        const ClothRow clothRow =
-            reduced && row.part == Down::Picks ? clothRowOf(view, layout, y) : ClothRow();
+        if (row.part == Down::None) return;
         uint8_t* out = &image.pixels[image.offset(x0, y)];
+        // A row of reduced cloth: its ends all at once.
+        const bool clothDrawn =
+            reduced && row.part == Down::Picks && row.line == GridLine::None && row.count > 0;
+        if (clothDrawn) {
+            cloth->row(layout.picks, y, out + 3 * clothFrom);
+            for (const auto& [x, shown] : clothExceptions) put(out, x, shown);
+        }
         for (size_t x = 0; x < columns.size(); ++x) {
+            if (clothDrawn && x >= clothFrom && x < clothTo) continue;
             const Column& c = columns[x];
             if (!drawn(row.part, c.part, view.hasTieUp())) continue;
             Rgb rgb;
@@ -362,16 +297,16 @@ void DrawDraft(RgbImage& image, int x0, const DraftView& view, const DraftLayout
                 rgb = lineColor(row.line, c.line);
             } else if (row.count == 0 || c.count == 0) {
                 rgb = pic::kNoThread;
-            } else if (reduced && row.part == Down::Picks && c.part == Across::Ends) {
-                rgb = clothMean(cloth[x], clothRow);
             } else {
                 rgb = pixelColor(view, c, row,
                                  static_cast<uint32_t>(x) * 0x9e3779b9u ^ static_cast<uint32_t>(y));
             }
-            out[3 * x] = rgb.r;
-            out[3 * x + 1] = rgb.g;
-            out[3 * x + 2] = rgb.b;
+            put(out, x, rgb);
         }
+    };
+    for (int y = 0; y < layout.height; ++y) {
+        drawRow(y);
+        if (rowsDrawn) rowsDrawn(y + 1);
     }
 }
 

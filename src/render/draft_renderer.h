@@ -3,6 +3,8 @@
 // (or lift plan) and drawdown, with a grid line round every cell and a darker
 // one every few cells.
 
+#include <functional>
+
 #include "model/draft.h"
 #include "render/draft_layout.h"
 #include "render/draft_view.h"
@@ -28,8 +30,9 @@ RgbImage RenderDraft(const WV_File& draft, const RenderOptions& options = {});
 
 // Draws view into image with the layout moved right by x0 pixels. The layout
 // may be larger than the draft (to line two drafts up); cells past the
-// draft's ends and picks show kNoThread.
+// draft's ends and picks show kNoThread. Rows are drawn from the top, each
+// once; rowsDrawn, when given, is told after each how many are final.
 void DrawDraft(RgbImage& image, int x0, const DraftView& view, const DraftLayout& layout,
-               int heavyEvery);
+               int heavyEvery, const std::function<void(int rows)>& rowsDrawn = {});
 
 }  // namespace korvane

@@ -32,7 +32,9 @@ struct RgbImage {
 
     RgbImage() = default;
     RgbImage(int w, int h, Rgb fill) : width(w), height(h) {
-        pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 3);
+        // One pass: a grey fills every byte alike.
+        pixels.assign(static_cast<size_t>(w) * static_cast<size_t>(h) * 3, fill.r);
+        if (fill.g == fill.r && fill.b == fill.r) return;
         for (size_t i = 0; i < pixels.size(); i += 3) {
             pixels[i] = fill.r;
             pixels[i + 1] = fill.g;

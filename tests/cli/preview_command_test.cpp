@@ -86,6 +86,55 @@ TEST(PngOutput, WrittenPictureReadsBackPixelForPixel) {
         }
     ASSERT_EQ(WritePng(large, dir.file("large.png")), "");
     EXPECT_EQ(readPng(dir.file("large.png")).pixels, large.pixels);
+
+    // A fine weave where hardly a pixel repeats its neighbour (packed
+    // another way than flat cells), and a picture one pixel wide.
+    RgbImage fine(640, 480, Rgb{});
+    for (uint8_t& v : fine.pixels) {
+        seed = seed * 1103515245u + 12345u;
+        v = static_cast<uint8_t>(seed >> 24);
+    }
+    RgbImage narrow(1, 300, Rgb{9, 8, 7});
+    narrow.set(0, 150, Rgb{200, 100, 50});
+    for (const RgbImage* picture : {&fine, &narrow}) {
+        ASSERT_EQ(WritePng(*picture, dir.file("other.png"), Placement::Replace), "");
+        EXPECT_EQ(readPng(dir.file("other.png")).pixels, picture->pixels);
+    }
+}
+
+TEST(PngOutput, PackedWhileDrawnItIsTheSamePicture) {
+    // The picture drawn on its own thread while its rows are packed: cells
+    // drawn whole (flat), a cloth reduced to fewer pixels than threads (fine
+    // weave), one reduced to a strip, and a draft with no threads at all.
+    TempDir dir;
+    WV_File twill;
+    ASSERT_TRUE(ReadDraft(twill, fixture("render_twill.wif")));
+    WV_File large;
+    large.numHarness = 8;
+    large.warp.emplace();
+    large.weft.emplace();
+    for (int e = 0; e < 3000; ++e)
+        large.warp->Add(static_cast<uint8_t>(e % 7 + 1), static_cast<uint8_t>(e / 5 % 9));
+    for (int p = 0; p < 2500; ++p)
+        large.weft->Add(static_cast<int32_t>(0x0Fu << (p % 5)), static_cast<uint8_t>(p / 3 % 11));
+    large.numWarp = 3000;
+    large.numWeft = 2500;
+    const WV_File empty;
+    struct Case {
+        const WV_File* draft;
+        int width, height;
+    } cases[] = {{&twill, 2048, 2048}, {&large, 300, 200}, {&large, 2048, 40}, {&empty, 64, 64}};
+    for (const Case& c : cases) {
+        RenderOptions options;
+        options.maxWidth = c.width;
+        options.maxHeight = c.height;
+        const RgbImage expected = RenderDraft(*c.draft, options);
+        ASSERT_EQ(WriteDraftPng(*c.draft, options, dir.file("drawn.png")), "");
+        const RgbImage back = readPng(dir.file("drawn.png"));
+        EXPECT_EQ(back.width, expected.width);
+        EXPECT_EQ(back.height, expected.height);
+        EXPECT_EQ(back.pixels, expected.pixels) << c.width << " x " << c.height;
+    }
 }
 
 TEST(PngOutput, FailedWriteSaysWhyAndLeavesNoFile) {

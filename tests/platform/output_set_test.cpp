@@ -92,6 +92,51 @@ TEST(OutputSet, AFailedMemberPutsBackEveryOldFile) {
     EXPECT_EQ(readFile(dir.file("a.PWE")), "new weft");
 }
 
+// On a file system blind to letter case "a.pwa" is "a.PWA" itself; a second
+// name of one file stands in for that here. The member to remove is the file
+// being replaced, so it does not go: the new file stays in place.
+TEST(OutputSet, AnOtherCaseMemberThatIsTheReplacedFileStays) {
+    TempDir dir;
+    writeFile(dir.file("a.PWA"), "old warp");
+    ASSERT_EQ(::link(dir.file("a.PWA").c_str(), dir.file("a.pwa").c_str()), 0);
+    OutputSet set;
+    set.expect(dir.file("a.PWA"), Placement::Replace);
+    stage(set, dir.file("a.PWA"), "new warp");
+    set.removeWith(dir.file("a.pwa"));
+    set.commit();
+    EXPECT_EQ(readFile(dir.file("a.PWA")), "new warp");
+    EXPECT_EQ(namesIn(dir.path()), (Names{"a.PWA", "a.pwa"}));
+}
+
+// Where a file cannot have a second name (FAT), each old file moves aside
+// just before its new one takes the name: a failed member still puts every
+// old file back, and a whole set leaves no hidden file.
+TEST(OutputSet, WithoutHardLinksOldFilesMoveAsideAndBack) {
+    setHardLinksRefusedForTesting(true);
+    TempDir dir;
+    writeFile(dir.file("a.PWA"), "old warp");
+    writeFile(dir.file("a.PWE"), "old weft");
+    OutputSet set;
+    set.expect(dir.file("a.PCL"), Placement::New);
+    stage(set, dir.file("a.PWA"), "new warp");
+    stage(set, dir.file("a.PWE"), "new weft");
+    stage(set, dir.file("a.PCL"), "new palette");
+    // The last member's name is taken after the check: the two old files
+    // already moved aside come back.
+    writeFile(dir.file("a.PCL"), "another run's palette");
+    EXPECT_THROW(set.commit(), OutputExists);
+    EXPECT_EQ(namesIn(dir.path()), (Names{"a.PCL", "a.PWA", "a.PWE"}));
+    EXPECT_EQ(readFile(dir.file("a.PWA")), "old warp");
+    EXPECT_EQ(readFile(dir.file("a.PWE")), "old weft");
+
+    set.expect(dir.file("a.PCL"), Placement::Replace);  // the user agreed
+    set.commit();
+    setHardLinksRefusedForTesting(false);
+    EXPECT_EQ(namesIn(dir.path()), (Names{"a.PCL", "a.PWA", "a.PWE"}));
+    EXPECT_EQ(readFile(dir.file("a.PWA")), "new warp");
+    EXPECT_EQ(readFile(dir.file("a.PWE")), "new weft");
+}
+
 TEST(OutputSet, ANewOutputNeverReplacesAFileThatAppearedMeanwhile) {
     TempDir dir;
     OutputSet set;

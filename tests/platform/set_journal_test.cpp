@@ -4,6 +4,7 @@
 
 #include "platform/set_journal.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -14,6 +15,7 @@
 
 #include "platform/output_file.h"
 #include "platform/output_set.h"
+#include "platform/stale_temporaries.h"
 #include "support/test_support.h"
 
 using namespace korvane;
@@ -41,9 +43,11 @@ pid_t endedPid() {
 
 std::string record(char kind, const std::string& target, const std::string& backup,
                    const struct stat& file) {
+    const SetJournal::Stamp stamp = SetJournal::stampOf(file);
     std::string r;
-    for (const std::string& field : {std::string(1, kind), target, backup,
-                                     std::to_string(file.st_dev), std::to_string(file.st_ino)})
+    for (const std::string& field :
+         {std::string(1, kind), target, backup, std::to_string(stamp.device),
+          std::to_string(stamp.inode), std::to_string(stamp.size), std::to_string(stamp.modified)})
         r += field + '\0';
     return r;
 }
@@ -115,6 +119,68 @@ TEST(SetJournal, AnInterruptedSetIsRolledBackBeforeTheFolderIsUsed) {
         if (std::string(how) == "written") expected.push_back("c.WV");
         EXPECT_EQ(namesIn(dir.path()), expected) << how;
     }
+}
+
+// One replaced file, its old one kept at the backup beside it, as a run
+// left it between its renames; the journal is returned, not yet written.
+std::string leaveReplacedFile(const TempDir& dir, const std::string& prefix) {
+    writeFile(dir.file("a.PWA"), "old warp");
+    EXPECT_EQ(::link(dir.file("a.PWA").c_str(), dir.file(prefix + "1").c_str()), 0);
+    writeFile(dir.file(prefix + "9"), "new warp");
+    EXPECT_EQ(::rename(dir.file(prefix + "9").c_str(), dir.file("a.PWA").c_str()), 0);
+    return record('R', "a.PWA", prefix + "1", statOf(dir.file("a.PWA")));
+}
+
+// The new file edited in place since (same file, other bytes) is not the
+// set's any more: it stays, and the old one kept aside goes.
+TEST(SetJournal, ANewFileWrittenOverInPlaceIsLeftAsItIs) {
+    TempDir dir;
+    const std::string p = ".korvane-" + std::to_string(endedPid()) + "-";
+    const std::string journal = leaveReplacedFile(dir, p);
+    const struct stat before = statOf(dir.file("a.PWA"));
+    writeFile(dir.file("a.PWA"), "edited in the weaving program");
+    ASSERT_EQ(statOf(dir.file("a.PWA")).st_ino, before.st_ino);
+    writeFile(dir.file(p + "5-journal"), journal);
+    RollBackInterruptedSetsBeforeReading(dir.path() + "/");
+    EXPECT_EQ(readFile(dir.file("a.PWA")), "edited in the weaving program");
+    EXPECT_EQ(namesIn(dir.path()), Names{"a.PWA"});
+}
+
+// A journal that cannot be read now keeps the files of its run, the old
+// file among them, for a later attempt.
+TEST(SetJournal, AJournalThatCannotBeReadKeepsItsRunsFiles) {
+    TempDir dir;
+    const std::string p = ".korvane-" + std::to_string(endedPid()) + "-";
+    leaveReplacedFile(dir, p);
+    std::filesystem::create_directory(dir.file(p + "5-journal"));
+    OutputSet set;
+    {
+        OutputSet::Scope scope(set);
+        OutputFile out(dir.file("c.WV"));
+        out.write("c");
+        out.commit();
+    }
+    set.commit();
+    EXPECT_EQ(namesIn(dir.path()), (Names{p + "1", p + "5-journal", "a.PWA", "c.WV"}));
+    EXPECT_EQ(readFile(dir.file(p + "1")), "old warp");
+}
+
+// A journal bearing this process's number but written before it started is
+// an earlier process's (numbers come round again, and in a container every
+// run may be process 1): it is rolled back.
+TEST(SetJournal, AnEarlierProcessWithTheSameNumberHasEnded) {
+    TempDir dir;
+    const std::string p = ".korvane-" + std::to_string(::getpid()) + "-";
+    const std::string journalName = p + "900-journal";
+    writeFile(dir.file(journalName), leaveReplacedFile(dir, p + "90"));
+    struct timespec start {};
+    ASSERT_TRUE(ProcessStartTime(::getpid(), &start));
+    const struct timespec before[2] = {{start.tv_sec - 3600, 0}, {start.tv_sec - 3600, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, dir.file(journalName).c_str(), before, 0), 0);
+    EXPECT_FALSE(KorvaneWriterEnded(::getpid(), statOf(dir.file(p + "901")).st_ctim));
+    RollBackInterruptedSetsBeforeReading(dir.path() + "/");
+    EXPECT_EQ(readFile(dir.file("a.PWA")), "old warp");
+    EXPECT_EQ(namesIn(dir.path()), Names{"a.PWA"});
 }
 
 TEST(SetJournal, JournalNames) {
