@@ -61,7 +61,11 @@ int main(int argc, char* argv[]) {
         window.repaint();
         app.quit();
     });
-    QTimer::singleShot(0, &window, [&window, files] { window.AddPaths(files); });
+    QTimer::singleShot(0, &window, [&window, files] {
+        std::vector<std::string> paths;
+        for (const QString& file : files) paths.push_back(file.toStdString());
+        window.OpenPaths(paths);
+    });
     app.exec();
     return status;
 }

@@ -109,6 +109,6 @@ int main(int argc, char* argv[]) {
     // Added once the window is on screen, so that a message about a file
     // stands over it.
     if (!fileBytes.empty())
-        QTimer::singleShot(0, &window, [&window, fileBytes] { window.AddPaths(fileBytes); });
+        QTimer::singleShot(0, &window, [&window, fileBytes] { window.OpenPaths(fileBytes); });
     return app.exec();
 }

@@ -81,7 +81,11 @@ class frmKRVXMain : public QMainWindow {
     // The same for names as bytes (the command line): a name that is not
     // UTF-8 is kept as it is.
     void AddPaths(const std::vector<std::string>& pathsOrUrls);
-    // Files handed over by a later start of the program: added at once, or
+    // Files the program was started with, or opened with it from a file
+    // manager: added as AddPaths adds them, and when nothing is selected the
+    // first of them is, so that its draft shows.
+    void OpenPaths(const std::vector<std::string>& pathsOrUrls);
+    // Files handed over by a later start of the program: opened at once, or
     // when the conversion running ends; the window comes to the front.
     void OpenHandedPaths(const QStringList& pathsOrUrls);
     void RemoveSelected();

@@ -3,11 +3,13 @@
 
 #include <unistd.h>
 
+#include <QItemSelectionModel>
 #include <QListView>
 #include <QMenu>
 #include <QTreeView>
 #include <QUrl>
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,6 +57,17 @@ std::vector<std::string> draftsIn(const std::string& dir, const Options& options
     return names;
 }
 
+// Paths and file URLs as text, as the core takes them: a URL as it is, a
+// path in the file system's encoding.
+std::vector<std::string> pathArguments(const QStringList& pathsOrUrls) {
+    std::vector<std::string> paths;
+    for (const QString& argument : pathsOrUrls)
+        paths.push_back(argument.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)
+                            ? argument.toStdString()
+                            : ToPath(argument));
+    return paths;
+}
+
 }  // namespace
 
 void frmKRVXMain::AddFiles() {
@@ -64,12 +77,7 @@ void frmKRVXMain::AddFiles() {
 }
 
 void frmKRVXMain::AddPaths(const QStringList& pathsOrUrls) {
-    std::vector<std::string> paths;
-    for (const QString& argument : pathsOrUrls)
-        paths.push_back(argument.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)
-                            ? argument.toStdString()
-                            : ToPath(argument));
-    AddPaths(paths);
+    AddPaths(pathArguments(pathsOrUrls));
 }
 
 void frmKRVXMain::AddPaths(const std::vector<std::string>& pathsOrUrls) {
@@ -93,6 +101,22 @@ void frmKRVXMain::AddPaths(const std::vector<std::string>& pathsOrUrls) {
     UpdateCommandState();
 }
 
+void frmKRVXMain::OpenPaths(const std::vector<std::string>& pathsOrUrls) {
+    if (batchRunning_) return;
+    std::set<std::string> listed;
+    for (int i = 1; i <= list_.count(); ++i) listed.insert(list_.at(i).fullPath);
+    AddPaths(pathsOrUrls);
+    QItemSelectionModel* selection = lvwFiles_->selectionModel();
+    if (selection->hasSelection()) return;
+    for (int r = 0; r < list_.count(); ++r)
+        if (!listed.count(list_.at(r + 1).fullPath)) {
+            selection->setCurrentIndex(model_->index(r, 0), QItemSelectionModel::ClearAndSelect |
+                                                                QItemSelectionModel::Rows);
+            UpdateCommandState();
+            return;
+        }
+}
+
 void frmKRVXMain::OpenHandedPaths(const QStringList& pathsOrUrls) {
     if (isMinimized()) showNormal();
     raise();
@@ -101,7 +125,7 @@ void frmKRVXMain::OpenHandedPaths(const QStringList& pathsOrUrls) {
         handedPaths_ += pathsOrUrls;
         return;
     }
-    if (!pathsOrUrls.isEmpty()) AddPaths(pathsOrUrls);
+    if (!pathsOrUrls.isEmpty()) OpenPaths(pathArguments(pathsOrUrls));
 }
 
 void frmKRVXMain::RemoveSelected() {

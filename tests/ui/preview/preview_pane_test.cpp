@@ -82,6 +82,7 @@ class PreviewPaneTest : public QObject {
     void pictureFollowsTheSelectionAndKeysWorkAnywhere();
     void largeDraftsScrollRatherThanLoseTheirWeave();
     void aNameThatIsNotUtf8IsShown();
+    void openedFilesShowTheFirstOfThem();
 
   private:
     QTemporaryDir settingsDir_;
@@ -518,6 +519,30 @@ void PreviewPaneTest::largeDraftsScrollRatherThanLoseTheirWeave() {
     QCOMPARE(pane.zoom(), kPreviewFit);
     QVERIFY(pane.picture().width() >= 2 * 300);
     QTRY_VERIFY(pane.findChild<QScrollArea*>()->horizontalScrollBar()->maximum() > 0);
+}
+
+// Files the window is started or opened with: the first of them is
+// selected and its draft shows; a selection already made stays.
+void PreviewPaneTest::openedFilesShowTheFirstOfThem() {
+    const QString twill = dir_.filePath(QStringLiteral("twill.wif"));
+    const QString full = dir_.filePath(QStringLiteral("full.wv"));
+    const QString three = dir_.filePath(QStringLiteral("three.des"));
+    QVERIFY(QFile::copy(fixture("render_twill.wif"), twill));
+    QVERIFY(QFile::copy(fixture("wv_full.wv"), full));
+    QVERIFY(QFile::copy(fixture("des_three_drafts.des"), three));
+
+    frmKRVXMain w;
+    w.resize(900, 500);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.AddPaths({twill});  // added with Add File or a drop: nothing is chosen
+    QVERIFY(!w.listView()->selectionModel()->hasSelection());
+    w.OpenPaths({full.toStdString()});
+    QTRY_COMPARE(w.previewPane()->shownPath(), full);
+    QVERIFY(!w.previewPane()->picture().isNull());
+    w.OpenPaths({three.toStdString()});
+    QCOMPARE(w.jobList().count(), 3);
+    QCOMPARE(w.previewTarget(), full);
 }
 
 QTEST_MAIN(PreviewPaneTest)
