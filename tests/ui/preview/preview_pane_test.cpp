@@ -524,9 +524,10 @@ void PreviewPaneTest::largeDraftsScrollRatherThanLoseTheirWeave() {
 // Files the window is started or opened with: the first of them is
 // selected and its draft shows; a selection already made stays.
 void PreviewPaneTest::openedFilesShowTheFirstOfThem() {
-    const QString twill = dir_.filePath(QStringLiteral("twill.wif"));
-    const QString full = dir_.filePath(QStringLiteral("full.wv"));
-    const QString three = dir_.filePath(QStringLiteral("three.des"));
+    QTemporaryDir dir;
+    const QString twill = dir.filePath(QStringLiteral("twill.wif"));
+    const QString full = dir.filePath(QStringLiteral("full.wv"));
+    const QString three = dir.filePath(QStringLiteral("three.des"));
     QVERIFY(QFile::copy(fixture("render_twill.wif"), twill));
     QVERIFY(QFile::copy(fixture("wv_full.wv"), full));
     QVERIFY(QFile::copy(fixture("des_three_drafts.des"), three));
