@@ -4,6 +4,54 @@
 <context>
     <name>Batch</name>
     <message>
+        <source>%1 is the file being converted: it is not replaced.</source>
+        <translation>%1 ist die Datei, die umgewandelt wird: Sie wird nicht ersetzt.</translation>
+    </message>
+    <message>
+        <source>%1 is also to be converted in this batch: it is not replaced.</source>
+        <translation>%1 wird in diesem Durchgang ebenfalls umgewandelt: Sie wird nicht ersetzt.</translation>
+    </message>
+    <message>
+        <source>%1 was already written from %2 in this batch: it is not replaced.</source>
+        <translation>%1 wurde in diesem Durchgang bereits aus %2 geschrieben: Sie wird nicht ersetzt.</translation>
+    </message>
+    <message>
+        <source>Choose another folder or output format in Properties.</source>
+        <translation>Wählen Sie unter „Eigenschaften“ einen anderen Ordner oder ein anderes Ausgabeformat.</translation>
+    </message>
+    <message>
+        <source>The output folder was removed during the conversion:<byte value="xd"/>%1<byte value="xd"/>The conversion stops here.</source>
+        <translation>Der Ausgabeordner wurde während der Umwandlung entfernt:<byte value="xd"/>%1<byte value="xd"/>Die Umwandlung endet hier.</translation>
+    </message>
+    <message>
+        <source>cancelled by the user</source>
+        <translation>vom Benutzer abgebrochen</translation>
+    </message>
+    <message>
+        <source>not every output file was written</source>
+        <translation>nicht alle Ausgabedateien wurden geschrieben</translation>
+    </message>
+    <message>
+        <source>the conversion was stopped at its question</source>
+        <translation>die Umwandlung wurde bei ihrer Frage angehalten</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>kein Grund angegeben</translation>
+    </message>
+    <message>
+        <source>%1 converted, %2 skipped, %3 failed</source>
+        <translation>%1 umgewandelt, %2 übersprungen, %3 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>%1: failed: %2</source>
+        <translation>%1: fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>%1: skipped: %2</source>
+        <translation>%1: übersprungen: %2</translation>
+    </message>
+    <message>
         <source>Patternland 5.x Warp (*.PWA)|*.PWA|All Files (*.*)|*.*</source>
         <translation>Patternland 5.x Kette (*.PWA)|*.PWA|Alle Dateien (*.*)|*.*</translation>
     </message>

@@ -4,6 +4,54 @@
 <context>
     <name>Batch</name>
     <message>
+        <source>%1 is the file being converted: it is not replaced.</source>
+        <translation>%1 är filen som konverteras: den ersätts inte.</translation>
+    </message>
+    <message>
+        <source>%1 is also to be converted in this batch: it is not replaced.</source>
+        <translation>%1 ska också konverteras i den här omgången: den ersätts inte.</translation>
+    </message>
+    <message>
+        <source>%1 was already written from %2 in this batch: it is not replaced.</source>
+        <translation>%1 har redan skrivits från %2 i den här omgången: den ersätts inte.</translation>
+    </message>
+    <message>
+        <source>Choose another folder or output format in Properties.</source>
+        <translation>Välj en annan mapp eller ett annat utdataformat under Egenskaper.</translation>
+    </message>
+    <message>
+        <source>The output folder was removed during the conversion:<byte value="xd"/>%1<byte value="xd"/>The conversion stops here.</source>
+        <translation>Utdatamappen togs bort under konverteringen:<byte value="xd"/>%1<byte value="xd"/>Konverteringen avbryts här.</translation>
+    </message>
+    <message>
+        <source>cancelled by the user</source>
+        <translation>avbruten av användaren</translation>
+    </message>
+    <message>
+        <source>not every output file was written</source>
+        <translation>alla utdatafiler skrevs inte</translation>
+    </message>
+    <message>
+        <source>the conversion was stopped at its question</source>
+        <translation>konverteringen stoppades vid sin fråga</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>ingen orsak angiven</translation>
+    </message>
+    <message>
+        <source>%1 converted, %2 skipped, %3 failed</source>
+        <translation>%1 konverterade, %2 överhoppade, %3 misslyckades</translation>
+    </message>
+    <message>
+        <source>%1: failed: %2</source>
+        <translation>%1: misslyckades: %2</translation>
+    </message>
+    <message>
+        <source>%1: skipped: %2</source>
+        <translation>%1: överhoppad: %2</translation>
+    </message>
+    <message>
         <source>Patternland 5.x Warp (*.PWA)|*.PWA|All Files (*.*)|*.*</source>
         <translation>Patternland 5.x varp (*.PWA)|*.PWA|Alla filer (*.*)|*.*</translation>
     </message>

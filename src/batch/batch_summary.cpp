@@ -1,5 +1,7 @@
 #include "batch/batch_summary.h"
 
+#include "model/translate.h"
+
 namespace korvane {
 
 namespace {
@@ -26,8 +28,8 @@ Kind kindOf(EntryOutcome outcome) {
 std::string reasonText(const EntryResult& entry) {
     std::string reason = entry.reason;
     if (entry.outcome == EntryOutcome::Stopped)
-        reason = "the conversion was stopped at its question";
-    if (reason.empty()) reason = "no reason given";
+        reason = translate("Batch", "the conversion was stopped at its question");
+    if (reason.empty()) reason = translate("Batch", "no reason given");
     std::string line;
     for (const char c : reason) {
         if (c == '\r' || c == '\n') {
@@ -58,8 +60,9 @@ BatchCounts CountOutcomes(const BatchResult& result) {
 }
 
 std::string SummaryText(const BatchCounts& counts) {
-    return std::to_string(counts.converted) + " converted, " + std::to_string(counts.skipped) +
-           " skipped, " + std::to_string(counts.failed) + " failed";
+    return withArguments(translate("Batch", "%1 converted, %2 skipped, %3 failed"),
+                         {std::to_string(counts.converted), std::to_string(counts.skipped),
+                          std::to_string(counts.failed)});
 }
 
 std::vector<std::string> ReportLines(const BatchResult& result) {
@@ -67,8 +70,9 @@ std::vector<std::string> ReportLines(const BatchResult& result) {
     for (const EntryResult& entry : result.entries) {
         const Kind kind = kindOf(entry.outcome);
         if (kind == Kind::Converted) continue;
-        lines.push_back(entry.fullPath + (kind == Kind::Failed ? ": failed: " : ": skipped: ") +
-                        reasonText(entry));
+        lines.push_back(withArguments(kind == Kind::Failed ? translate("Batch", "%1: failed: %2")
+                                                           : translate("Batch", "%1: skipped: %2"),
+                                      {entry.fullPath, reasonText(entry)}));
     }
     return lines;
 }

@@ -70,9 +70,6 @@ struct Conversion {
     std::set<std::string> folders;  // output folders found during the batch
 };
 
-constexpr const char* kFolderRemoved =
-    "The output folder was removed during the conversion:\r%s\rThe conversion stops here.";
-
 // An output folder found earlier in the batch and gone now was removed by the
 // user: the batch ends here, with one message, rather than fail every entry
 // that follows.
@@ -83,8 +80,10 @@ bool folderRemoved(Conversion& c, const std::string& folder) {
     }
     if (!c.folders.count(folder)) return false;
     MessageBox box;
-    box.text = kFolderRemoved;
-    box.text.replace(box.text.find("%s"), 2, folder);
+    box.text = withArgument(translate("Batch",
+                                      "The output folder was removed during the "
+                                      "conversion:\r%1\rThe conversion stops here."),
+                            folder);
     box.title = kApplicationTitle;
     box.icon = MsgIcon::Critical;
     box.helpContext = help::kConversionFailed;
@@ -95,21 +94,28 @@ bool folderRemoved(Conversion& c, const std::string& folder) {
 // The message of an output that is not written: which file, why, and what
 // to do about it.
 std::string notReplacedText(const OutputPlan& plan) {
-    std::string text = plan.conflict;
+    std::string text;
     switch (plan.refusal) {
         case PlanRefusal::None:
         case PlanRefusal::Itself:
-            text += " is the file being converted: it is not replaced.";
+            text = withArgument(
+                translate("Batch", "%1 is the file being converted: it is not replaced."),
+                plan.conflict);
             break;
         case PlanRefusal::ReplacesInput:
-            text += " is also to be converted in this batch: it is not replaced.";
+            text = withArgument(
+                translate("Batch", "%1 is also to be converted in this batch: it is not replaced."),
+                plan.conflict);
             break;
         case PlanRefusal::WrittenEarlier:
-            text += " was already written from " + plan.earlierInput +
-                    " in this batch: it is not replaced.";
+            text = withArguments(translate("Batch",
+                                           "%1 was already written from %2 in this "
+                                           "batch: it is not replaced."),
+                                 {plan.conflict, plan.earlierInput});
             break;
     }
-    return text + "\rChoose another folder or output format in Properties.";
+    return text + "\r" +
+           translate("Batch", "Choose another folder or output format in Properties.");
 }
 
 // Reports an output that is not written; the entry is not converted and
@@ -371,12 +377,12 @@ EntryOutcome convertEntry(Conversion& c, const JobEntry& entry) {
     const std::optional<bool> read = readInput(c, draft, input, ext);
     if (c.questions.batchStopped()) return EntryOutcome::Stopped;
     if (!read) {  // companion dialog cancelled
-        c.reason = "cancelled by the user";
+        c.reason = translate("Batch", "cancelled by the user");
         return EntryOutcome::Skipped;
     }
     if (!*read) {
         if (draft.errorNumber == kErrCanceled) {
-            c.reason = "cancelled by the user";
+            c.reason = translate("Batch", "cancelled by the user");
             return EntryOutcome::Skipped;
         }
         c.reason = draft.errorString;
@@ -399,7 +405,7 @@ EntryOutcome convertEntry(Conversion& c, const JobEntry& entry) {
     if (c.questions.batchStopped()) return EntryOutcome::Stopped;
     if (c.blocked) return EntryOutcome::Blocked;
     if (written) {
-        if (c.refused) c.reason = "not every output file was written";
+        if (c.refused) c.reason = translate("Batch", "not every output file was written");
         return c.refused ? EntryOutcome::Refused : EntryOutcome::Converted;
     }
 

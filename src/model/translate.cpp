@@ -26,6 +26,23 @@ std::string withArgument(std::string text, const std::string& argument) {
     return text;
 }
 
+std::string withArguments(const std::string& text, std::initializer_list<std::string> arguments) {
+    std::string result;
+    result.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const size_t n = i + 1 < text.size() && text[i] == '%'
+                             ? static_cast<size_t>(text[i + 1] - '1')
+                             : arguments.size();
+        if (n < arguments.size()) {
+            result += arguments.begin()[n];
+            ++i;
+        } else {
+            result += text[i];
+        }
+    }
+    return result;
+}
+
 }  // namespace korvane
 
 namespace korvane {

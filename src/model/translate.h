@@ -9,6 +9,7 @@
 // files); lupdate finds the calls by the name translate and its two string
 // literals, so both arguments must be literals at the call.
 
+#include <initializer_list>
 #include <string>
 
 namespace korvane {
@@ -24,6 +25,11 @@ std::string translate(const char* context, const char* source);
 
 // "%1" in text replaced by argument (once; the texts carry one at most).
 std::string withArgument(std::string text, const std::string& argument);
+
+// "%1" to "%9" in text replaced by the arguments in one pass, so a
+// translation may put them in any order and no argument's own text is read
+// for a mark.
+std::string withArguments(const std::string& text, std::initializer_list<std::string> arguments);
 
 }  // namespace korvane
 

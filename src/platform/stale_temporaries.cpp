@@ -116,13 +116,13 @@ void RemoveStaleTemporaries(const std::string& dir) {
     ::rewinddir(handle);
     while (const dirent* entry = ::readdir(handle)) {
         long pid = 0;
-        if (!IsKorvaneTemporaryName(entry->d_name, &pid) || pid == ::getpid() ||
-            journaled.count(pid))
-            continue;
+        if (!IsKorvaneTemporaryName(entry->d_name, &pid) || journaled.count(pid)) continue;
         struct stat st {};
         if (::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
             continue;
-        if (KorvaneProcessEnded(pid)) ::unlinkat(dirFd, entry->d_name, 0);
+        // A process that holds the number now (this one too) but started
+        // after the file was last written is not the one that wrote it.
+        if (KorvaneWriterEnded(pid, st.st_mtim)) ::unlinkat(dirFd, entry->d_name, 0);
     }
     ::closedir(handle);
 }

@@ -5,6 +5,7 @@
 
 #include "platform/output_set.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -230,8 +231,15 @@ TEST(StaleTemporaries, RemovedWhenTheirRunHasEnded) {
     const std::string dead = ".korvane-" + std::to_string(endedPid()) + "-1";
     const std::string alive = ".korvane-1-1";  // init runs as long as the system
     const std::string own = ".korvane-" + std::to_string(::getpid()) + "-999999";
+    // Numbers now held by processes that started after these were written.
+    const std::string reused[] = {".korvane-1-2", ".korvane-" + std::to_string(::getpid()) + "-7"};
     for (const std::string& name : {dead, alive, own, std::string(".korvane-notes")})
         writeFile(dir.file(name), "x");
+    for (const std::string& name : reused) {
+        writeFile(dir.file(name), "x");
+        const struct timespec longAgo[2] = {{1, 0}, {1, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, dir.file(name).c_str(), longAgo, 0), 0);
+    }
     commitOne(dir.file("a.WV"), "new");
     EXPECT_EQ(namesIn(dir.path()), (Names{alive, own, ".korvane-notes", "a.WV"}));
 }

@@ -17,6 +17,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "batch/batch_summary.h"
 #include "batch/settings.h"
 #include "model/translate.h"
 #include "support/test_support.h"
@@ -40,6 +41,7 @@ struct Expected {
     const char* removeAll;  // the core's question before the list is emptied
     const char* yes;        // Qt's own button
     const char* helpPage;   // the contents page shown
+    const char* summary;    // what a batch did, counted in the core
 };
 
 const Expected kGerman{"de_DE",
@@ -51,7 +53,8 @@ const Expected kGerman{"de_DE",
                        "Damit werden alle Dateien aus der Umwandlungsliste entfernt.\r"
                        "Sind Sie sicher?",
                        "&Ja",
-                       "qrc:/help/de/index.html"};
+                       "qrc:/help/de/index.html",
+                       "1 umgewandelt, 2 \u00fcbersprungen, 3 fehlgeschlagen"};
 const Expected kSwedish{"sv_SE",
                         "sv",
                         "&Arkiv",
@@ -61,7 +64,8 @@ const Expected kSwedish{"sv_SE",
                         "Detta tar bort alla filer fr\u00e5n konverteringslistan.\r"
                         "\u00c4r du s\u00e4ker?",
                         "&Ja",
-                        "qrc:/help/sv/index.html"};
+                        "qrc:/help/sv/index.html",
+                        "1 konverterade, 2 \u00f6verhoppade, 3 misslyckades"};
 const Expected kEnglish{"C",
                         "",
                         "&File",
@@ -70,7 +74,8 @@ const Expected kEnglish{"C",
                         "General",
                         "This will remove all files from the conversion list.\rAre you sure?",
                         "&Yes",
-                        "qrc:/help/index.html"};
+                        "qrc:/help/index.html",
+                        "1 converted, 2 skipped, 3 failed"};
 
 QString menuTitle(frmKRVXMain& w, int index) {
     return w.menuBar()->actions().value(index)->text();
@@ -125,6 +130,8 @@ class TranslationsTest : public QObject {
         QCOMPARE(box.button(QMessageBox::Yes)->text(), QString::fromUtf8(e.yes));
 
         QCOMPARE(HelpContentsUrl().toString(), QString::fromLatin1(e.helpPage));
+        QCOMPARE(QString::fromStdString(SummaryText(BatchCounts{1, 2, 3})),
+                 QString::fromUtf8(e.summary));
     }
 
     // A link leads to the page in the window's language where it has one,

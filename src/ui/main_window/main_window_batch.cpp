@@ -56,16 +56,21 @@ class frmKRVXMain::Observer : public BatchObserver {
   public:
     explicit Observer(frmKRVXMain& window) : window_(window) {}
     void entryStarted(const JobEntry&) override {
-        // The entries still in the list include this one; a companion entry
-        // taken along earlier has left it.
+        // The entries still in the list include this one and those refused
+        // earlier, which stay there; a companion entry taken along earlier
+        // has left it.
         ++number_;
-        window_.batchEntryStarted(number_, number_ - 1 + window_.list_.count());
+        window_.batchEntryStarted(number_, number_ - 1 + window_.list_.count() - refused_);
+    }
+    void entryFinished(const JobEntry&, EntryOutcome outcome) override {
+        if (outcome == EntryOutcome::Blocked) ++refused_;
     }
     bool stopRequested() override { return window_.stopRequested_; }
 
   private:
     frmKRVXMain& window_;
     int number_ = 0;
+    int refused_ = 0;
 };
 
 void frmKRVXMain::batchEntryStarted(int number, int total) {
@@ -116,7 +121,11 @@ void frmKRVXMain::showBatchOutcome(const BatchResult& result) {
     const QString summary = QString::fromStdString(SummaryText(counts));
     progressLabel_->setText(summary);
     summaryShown_ = true;
-    if (counts.skipped == 0 && counts.failed == 0) return;
+    if (counts.skipped == 0 && counts.failed == 0) {
+        // The report of an earlier batch speaks of a list that is gone.
+        if (report_) report_->close();
+        return;
+    }
     QStringList lines;
     for (const std::string& line : ReportLines(result)) lines << BoxTitle(line);
     if (!report_) {

@@ -179,6 +179,31 @@ class MainWindowBatchTest : public QObject {
                  QStringLiteral("%1 converted, 0 skipped, 1 failed").arg(converted));
     }
 
+    // A refused entry stays in the list but is not counted again: "File N
+    // of M" counts the files the batch goes through.
+    void aRefusedEntryIsCountedOnce() {
+        writeAll(inFile("diamonds.wif"), fixture("wif_worked_example.wif"));
+        writeAll(inFile("a.wv"), fixture("wv_full.wv"));
+        writeAll(inFile("b.wv"), fixture("wv_full.wv"));
+        writeAll(inFile("a.WIF"), "old a");
+        frmKRVXMain w;
+        w.options().DefOutFormat = kFormatWIF;
+        w.options().DefOutPath.clear();  // each file's own folder
+        w.show();
+        w.AddPaths({inFile("diamonds.wif"), inFile("a.wv"), inFile("b.wv")});
+        QString progress;
+        whenModal<QMessageBox>([&](QMessageBox* box) {
+            QTest::keyClick(box, Qt::Key_Return);  // OK: diamonds.wif is not replaced
+            whenModal<QMessageBox>([&](QMessageBox* replace) {
+                progress = w.progressText();  // a.WIF exists
+                QTest::keyClick(replace, Qt::Key_Return);
+            });
+        });
+        w.ConvertFiles();
+        QCOMPARE(progress, QStringLiteral("File 2 of 3"));
+        QCOMPARE(entryTexts(w), QStringList{"diamonds.wif"});
+    }
+
     // Stop Conversion in the replace question ends the batch at once: no
     // file is written and every entry stays.
     void stopFromTheReplaceQuestion() {
@@ -277,12 +302,11 @@ class MainWindowBatchTest : public QObject {
         w.AddPaths({inFile("c.wv")});
         QCOMPARE(w.progressText(), QString());
 
-        // A batch where all went well says so and opens no report.
-        report->close();
-        QTRY_VERIFY(!w.batchReport());
+        // A batch where all went well says so, and the report of the batch
+        // before, which no longer speaks of the list, goes.
         w.ConvertFiles();
         QCOMPARE(w.progressText(), QStringLiteral("1 converted, 0 skipped, 0 failed"));
-        QVERIFY(!w.batchReport());
+        QTRY_VERIFY(!w.batchReport());
     }
 
     // A long name keeps its end in view: the status panel shortens it in the
