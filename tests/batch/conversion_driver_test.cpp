@@ -782,10 +782,12 @@ TEST(ConvertFiles, APatternlandSetLeavesNoOldMemberInAnotherLetterCase) {
     }
 }
 
-// The folder gains files while the batch runs: the first entry finds the
-// existing output as the folder was and writes new members beside LACE.pwa
-// (another stem: another draft's file, kept); the second entry, whose outputs
-// differ only in letter case, is refused as what the batch already wrote.
+// The folder gains and loses files while the batch runs: the first entry
+// finds the existing outputs as the folder was, writes new members beside
+// LACE.pwa (another stem: another draft's file, kept) and deletes lace.pwe,
+// an old member of the set it replaces in another letter case; the second
+// entry, whose outputs differ only in letter case, is refused as what the
+// batch already wrote.
 TEST(ConvertFiles, OutputsWrittenAndDeletedEarlierInTheBatchAreFoundAsTheyNowStand) {
     if (!writesPatternland()) GTEST_SKIP() << "Patternland writers not in this build";
     Batch b;
@@ -799,6 +801,8 @@ TEST(ConvertFiles, OutputsWrittenAndDeletedEarlierInTheBatchAreFoundAsTheyNowSta
     ASSERT_EQ(b.entries(), (Names{"lace.wv", "LACE.wv"}));
     writeFile(b.out.file("lace.PWA"), "old");
     writeFile(b.out.file("LACE.pwa"), "old");
+    writeFile(b.out.file("lace.PWE"), "old");
+    writeFile(b.out.file("lace.pwe"), "old");
     b.q.boxAnswers.assign(4, MsgResult::Yes);
     b.run();
 

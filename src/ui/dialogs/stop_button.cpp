@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <utility>
 
 namespace korvane::ui {
 
@@ -39,12 +40,11 @@ QBoxLayout* rowOf(QLayout* layout, QWidget* button) {
 
 }  // namespace
 
-StopOffer::StopOffer(std::function<void()> onStop) {
-    activeOffer() = std::move(onStop);
-}
+StopOffer::StopOffer(std::function<void()> onStop)
+    : previous_(std::exchange(activeOffer(), std::move(onStop))) {}
 
 StopOffer::~StopOffer() {
-    activeOffer() = nullptr;
+    activeOffer() = std::move(previous_);
 }
 
 QPushButton* StopOffer::addTo(QDialog& dialog) {

@@ -11,7 +11,8 @@ class QPushButton;
 
 namespace korvane::ui {
 
-// For its lifetime, the questions shown offer Stop, which calls onStop and
+// For its lifetime (nested in an outer one's, as a box a dialog asks), the
+// questions shown offer Stop, which calls onStop and
 // closes the question as its Cancel (or Escape) would.
 class StopOffer {
   public:
@@ -29,6 +30,9 @@ class StopOffer {
     static QPushButton* addTo(QMessageBox& box);
     // Whether the button was pressed on this box.
     static bool pressed(const QMessageBox& box);
+
+  private:
+    std::function<void()> previous_;  // the offer of the question asking this one
 };
 
 }  // namespace korvane::ui

@@ -43,11 +43,16 @@ WindowQuestions::~WindowQuestions() = default;
 
 void WindowQuestions::beginBatch() {
     stopped_ = false;
-    stopOffer_ = std::make_unique<StopOffer>([this] { stopped_ = true; });
+    inBatch_ = true;
 }
 
 void WindowQuestions::endBatch() {
-    stopOffer_.reset();
+    inBatch_ = false;
+}
+
+std::unique_ptr<StopOffer> WindowQuestions::offerStop() {
+    if (!inBatch_) return nullptr;
+    return std::make_unique<StopOffer>([this] { stopped_ = true; });
 }
 
 // The writer's question was answered with Stop: its write ends as cancelled,
@@ -57,22 +62,26 @@ void WindowQuestions::throwIfStopped() const {
 }
 
 MsgResult WindowQuestions::messageBox(const MessageBox& box) {
+    const auto offer = offerStop();
     return MessageBoxes::show(parent_, box);
 }
 
 std::optional<int> WindowQuestions::chooseDraft(const std::string& message,
                                                 const std::vector<std::string>& descriptions) {
+    const auto offer = offerStop();
     return frmPCW3Select::choose(parent_, message, descriptions);
 }
 
 DescriptionAnswer WindowQuestions::editDescription(const std::string& outputFileName,
                                                    const std::string& description) {
+    const auto offer = offerStop();
     const DescriptionAnswer answer = frmEditDescription::ask(parent_, outputFileName, description);
     throwIfStopped();
     return answer;
 }
 
 PaletteFixAnswer WindowQuestions::askPaletteFix(const ColorData& entry1, const ColorData& entry16) {
+    const auto offer = offerStop();
     const PaletteFixAnswer answer = frmWarnDESPaletteFix::ask(parent_, entry1, entry16);
     throwIfStopped();
     return answer;
@@ -99,14 +108,17 @@ FileDialogAnswer WindowQuestions::chooseFiles(const FileDialogRequest& request) 
 }
 
 void WindowQuestions::askOutputFilename(OutputFilenameModel& model) {
+    const auto offer = offerStop();
     frmGetFilename::run(model, parent_);
 }
 
 void WindowQuestions::confirmPat5(CompanionDialogModel& dialog) {
+    const auto offer = offerStop();
     frmConfirmPat5::run(dialog, parent_);
 }
 
 void WindowQuestions::confirmPTL(CompanionDialogModel& dialog) {
+    const auto offer = offerStop();
     frmConfirmPTL::run(dialog, parent_);
 }
 

@@ -20,9 +20,10 @@ class WindowQuestions : public BatchQuestions {
     explicit WindowQuestions(QWidget* parent);
     ~WindowQuestions() override;
 
-    // From beginBatch() to endBatch() every question offers "Stop
-    // Conversion"; pressing it makes batchStopped() true. A DES writer's
-    // question stopped so ends its write as cancelled.
+    // From beginBatch() to endBatch() every question asked here offers
+    // "Stop Conversion" (boxes the window shows of its own, from About or
+    // Preferences, do not); pressing it makes batchStopped() true. A DES
+    // writer's question stopped so ends its write as cancelled.
     void beginBatch();
     void endBatch();
     bool batchStopped() const override { return stopped_; }
@@ -41,10 +42,12 @@ class WindowQuestions : public BatchQuestions {
 
   private:
     void throwIfStopped() const;
+    // Stop offered for the question being asked; none outside a batch.
+    std::unique_ptr<StopOffer> offerStop();
 
     QWidget* parent_;
     QString lastDirectory_;
-    std::unique_ptr<StopOffer> stopOffer_;
+    bool inBatch_ = false;
     bool stopped_ = false;
 };
 

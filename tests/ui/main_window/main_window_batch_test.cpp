@@ -23,6 +23,7 @@
 #include "ui/dialogs/batch_report_dialog.h"
 #include "ui/dialogs/edit_description_dialog.h"
 #include "ui/dialogs/output_filename_dialog.h"
+#include "ui/dialogs/window_questions.h"
 #include "ui/elided_label.h"
 #include "ui/main_window/main_window.h"
 #include "ui/message_box.h"
@@ -238,6 +239,23 @@ class MainWindowBatchTest : public QObject {
         });
         QCOMPARE(w.host().questions().messageBox(plain), MsgResult::No);
         QVERIFY(!stopShown);
+        // During a batch, a box the window shows of its own (from About or
+        // Preferences) does not offer it either; the batch's questions do.
+        WindowQuestions questions(&w);
+        questions.beginBatch();
+        for (const bool asked : {false, true}) {
+            stopShown = !asked;
+            whenModal<QMessageBox>([&](QMessageBox* box) {
+                stopShown = box->findChild<QPushButton*>(QStringLiteral("cmdStop")) != nullptr;
+                QTest::keyClick(box, Qt::Key_Escape);
+            });
+            if (asked)
+                questions.messageBox(plain);
+            else
+                MessageBoxes::show(&w, plain);
+            QCOMPARE(stopShown, asked);
+        }
+        questions.endBatch();
     }
 
     // The dialogs offer it too; a DES writer's question stopped writes
