@@ -483,6 +483,10 @@
 <context>
     <name>korvane::ui::BatchReportDialog</name>
     <message>
+        <source>Old files deleted with the set of files that replaced them:</source>
+        <translation>Alte Dateien, die mit dem Dateisatz gelöscht wurden, der sie ersetzt hat:</translation>
+    </message>
+    <message>
         <source>Conversion Report</source>
         <translation>Umwandlungsbericht</translation>
     </message>
@@ -773,6 +777,10 @@ Bitte prüfen Sie, ob er richtig installiert ist.</translation>
 </context>
 <context>
     <name>korvane::ui::frmKRVXMain</name>
+    <message>
+        <source>%1 (an old file of the set written from %2)</source>
+        <translation>%1 (eine alte Datei des Satzes, der aus %2 geschrieben wurde)</translation>
+    </message>
     <message>
         <source>&amp;Add...</source>
         <translation>&amp;Hinzufügen...</translation>

@@ -483,6 +483,10 @@
 <context>
     <name>korvane::ui::BatchReportDialog</name>
     <message>
+        <source>Old files deleted with the set of files that replaced them:</source>
+        <translation>Gamla filer som togs bort med den filuppsättning som ersatte dem:</translation>
+    </message>
+    <message>
         <source>Conversion Report</source>
         <translation>Konverteringsrapport</translation>
     </message>
@@ -773,6 +777,10 @@ Kontrollera att den är korrekt installerad.</translation>
 </context>
 <context>
     <name>korvane::ui::frmKRVXMain</name>
+    <message>
+        <source>%1 (an old file of the set written from %2)</source>
+        <translation>%1 (en gammal fil i uppsättningen som skrevs från %2)</translation>
+    </message>
     <message>
         <source>&amp;Add...</source>
         <translation>&amp;Lägg till...</translation>

@@ -145,7 +145,7 @@ class frmKRVXMain : public QMainWindow {
     void batchEntryStarted(int number, int total);
     // The second panel's "N converted, N skipped, N failed" (kept until the
     // list changes) and, when a file was skipped or failed, the report.
-    void showBatchOutcome(const BatchResult& result);
+    void showBatchOutcome(const BatchResult& result, const QStringList& deleted);
     // The "File N of M" panel's text, shown as the refresh throttle allows.
     void setProgressText(const QString& text);
     // Shows the status and progress panels and handles pending events.

@@ -65,12 +65,19 @@ class frmKRVXMain::Observer : public BatchObserver {
     void entryFinished(const JobEntry&, EntryOutcome outcome) override {
         if (outcome == EntryOutcome::Blocked) ++refused_;
     }
+    // An old file that went with a set replaced, named in the report.
+    void outputRemoved(const JobEntry& entry, const std::string& path) override {
+        deleted_ << frmKRVXMain::tr("%1 (an old file of the set written from %2)")
+                        .arg(BoxTitle(path), BoxTitle(entry.fullPath));
+    }
+    const QStringList& deleted() const { return deleted_; }
     bool stopRequested() override { return window_.stopRequested_; }
 
   private:
     frmKRVXMain& window_;
     int number_ = 0;
     int refused_ = 0;
+    QStringList deleted_;
 };
 
 void frmKRVXMain::batchEntryStarted(int number, int total) {
@@ -100,7 +107,7 @@ void frmKRVXMain::ConvertFiles() {
     preview_->setPaused(false);
     updatePreview(true);
     progressText_.clear();
-    showBatchOutcome(result);
+    showBatchOutcome(result, observer.deleted());
     UpdateCommandState();
     if (closeAfterBatch_) {
         closeAfterBatch_ = false;
@@ -114,14 +121,14 @@ BatchReportDialog* frmKRVXMain::batchReport() const {
     return report_;
 }
 
-void frmKRVXMain::showBatchOutcome(const BatchResult& result) {
+void frmKRVXMain::showBatchOutcome(const BatchResult& result, const QStringList& deleted) {
     progressLabel_->clear();
     if (result.end == BatchEnd::AlreadyRunning) return;
     const BatchCounts counts = CountOutcomes(result);
     const QString summary = QString::fromStdString(SummaryText(counts));
     progressLabel_->setText(summary);
     summaryShown_ = true;
-    if (counts.skipped == 0 && counts.failed == 0) {
+    if (counts.skipped == 0 && counts.failed == 0 && deleted.isEmpty()) {
         // The report of an earlier batch speaks of a list that is gone.
         if (report_) report_->close();
         return;
@@ -139,7 +146,7 @@ void frmKRVXMain::showBatchOutcome(const BatchResult& result) {
             shown && shown->availableGeometry().contains(QRect(below, report_->size())))
             report_->move(below);
     }
-    report_->setReport(summary, lines);
+    report_->setReport(summary, lines, deleted);
     report_->show();
     report_->raise();
 }

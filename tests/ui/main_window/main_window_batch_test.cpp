@@ -327,6 +327,29 @@ class MainWindowBatchTest : public QObject {
         QTRY_VERIFY(!w.batchReport());
     }
 
+    // An old member of a set replaced, in another letter case, goes with
+    // it: the report names it, though every file converted.
+    void theReportNamesTheOldFilesDeleted() {
+        writeAll(inFile("a.wv"), fixture("wv_full.wv"));
+        writeAll(outFile("a.PWA"), "old");
+        writeAll(outFile("a.pwa"), "old, the same set");
+        frmKRVXMain w;
+        setUp(w, kFormatPatternland);
+        w.options().PromptForOverwrite = false;
+        w.options().PromptForPat5Files = false;
+        w.AddPaths({inFile("a.wv")});
+        w.ConvertFiles();
+        QCOMPARE(w.progressText(), QStringLiteral("1 converted, 0 skipped, 0 failed"));
+        QCOMPARE(QDir(out_->path()).entryList(QDir::Files),
+                 (QStringList{"a.PCL", "a.PWA", "a.PWE"}));
+        BatchReportDialog* report = w.batchReport();
+        QVERIFY(report);
+        QVERIFY(!control<QPlainTextEdit>(report, "txtReport")->isVisibleTo(report));
+        QCOMPARE(
+            control<QPlainTextEdit>(report, "txtDeleted")->toPlainText(),
+            outFile("a.pwa") + " (an old file of the set written from " + inFile("a.wv") + ")");
+    }
+
     // A long name keeps its end in view: the status panel shortens it in the
     // middle, a message box wraps it instead of cutting it.
     void longNamesKeepTheirEnd() {
