@@ -116,6 +116,11 @@ KORVANE_AVX2_CLONE void averageGroup(const double* table, const RowSums& row,
 
 ClothAverage::ClothAverage(const DraftView& view, const AxisSpan& ends) : view_(view) {
     threaded_ = view.threadedShafts();
+    // With one weft colour, whether a lifted end is shaded depends on the end
+    // alone, so its shown colour can stand in for its own.
+    oneWeft_ = view.picks() > 0;
+    for (int p = 1; p < view.picks() && oneWeft_; ++p)
+        oneWeft_ = view.pickColor(p) == view.pickColor(0);
     chooseTerms();
     countColumns(ends);
 }
@@ -184,7 +189,8 @@ void ClothAverage::countColumns(const AxisSpan& ends) {
                 continue;
             }
             lanes[0] += 1.0;
-            const Rgb c = view_.endColor(e);
+            const Rgb c = oneWeft_ ? ShownCloth(view_.endColor(e), view_.pickColor(0), true)
+                                   : view_.endColor(e);
             for (uint32_t m = termsOfShaft[view_.endShaft(e)]; m != 0; m &= m - 1) {
                 double* term =
                     lanes + (kColumnRows + 4 * static_cast<size_t>(std::countr_zero(m))) * kLanes;

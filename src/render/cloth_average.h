@@ -12,6 +12,11 @@
 // it raises; the picks that make it). The column side is counted once for
 // the whole picture, the row side once a row; a pixel then costs a few
 // products a term, and every sum stays an exact whole number.
+//
+// Where the weft is of one colour (a one-colour cloth among them), a lifted
+// end counts with the colour it is shown in, shaded where it matches the
+// weft, so that the reduced cloth keeps the interlacement the cells show;
+// with wefts of several colours the mean is of the yarns' own colours.
 
 #include <cstdint>
 #include <vector>
@@ -42,6 +47,7 @@ class ClothAverage {
 
     const DraftView& view_;
     uint32_t threaded_ = 0;  // shafts with some end on them
+    bool oneWeft_ = false;   // every pick of one colour
     bool byLift_ = false;
     int terms_ = 0;
     int shaftTerm_[DraftView::kMaxShafts] = {};  // by shaft: the term of shaft s + 1, or -1

@@ -253,8 +253,8 @@ RgbImage RenderDraft(const WV_File& draft, const RenderOptions& options) {
 void DrawDraft(RgbImage& image, int x0, const DraftView& view, const DraftLayout& layout,
                int heavyEvery, const std::function<void(int rows)>& rowsDrawn) {
     const std::vector<Column> columns = columnsOf(view, layout, heavyEvery);
-    // A reduced cloth is averaged exactly; cells drawn whole keep the shading
-    // of a one-colour cloth.
+    // A reduced cloth is averaged exactly (with the shading of ends that
+    // match a weft of one colour); cells drawn whole are shaded as they show.
     const bool reduced = layout.ends.cellPixels == 0 || layout.picks.cellPixels == 0;
     std::optional<ClothAverage> cloth;
     // On a row of reduced cloth, the columns of the ends that a grid line

@@ -77,17 +77,27 @@ void randomDraft(WV_File& d, const DraftKind& kind, int ends, int picks, uint32_
     }
 }
 
+// Whether every pick shows one colour: then a lifted end counts as shown,
+// shaded where it matches the weft.
+bool oneWeft(const DraftView& view) {
+    for (int p = 1; p < view.picks(); ++p)
+        if (!(view.pickColor(p) == view.pickColor(0))) return false;
+    return view.picks() > 0;
+}
+
 // The plain mean over the cells of pixel (x, y), rounded as the renderer
 // rounds; cells past the draft show kNoThread.
-Rgb plainMean(const DraftView& view, const DraftLayout& l, int x, int y) {
+Rgb plainMean(const DraftView& view, const DraftLayout& l, int x, int y, bool shaded) {
     const auto [e0, e1] = l.ends.cellsAt(x);
     const auto [p0, p1] = l.picks.cellsAt(y);
     uint64_t sum[3] = {0, 0, 0};
     uint64_t cells = 0;
     for (int p = p0; p <= p1; ++p) {
         for (int e = e0; e <= e1; ++e) {
-            const Rgb c =
-                e < view.ends() && p < view.picks() ? view.clothColor(e, p) : pic::kNoThread;
+            const Rgb c = e >= view.ends() || p >= view.picks() ? pic::kNoThread
+                          : shaded
+                              ? ShownCloth(view.endColor(e), view.pickColor(p), view.lifted(e, p))
+                              : view.clothColor(e, p);
             sum[0] += c.r;
             sum[1] += c.g;
             sum[2] += c.b;
@@ -105,11 +115,13 @@ Rgb plainMean(const DraftView& view, const DraftLayout& l, int x, int y) {
 // Every pixel of the drawn cloth clear of a grid line against the plain mean.
 void expectPlainMeans(const DraftView& view, const DraftLayout& l, const RgbImage& image,
                       const std::string& what) {
+    const bool shaded = oneWeft(view);
     for (int y = l.picks.start; y < l.picks.start + l.picks.pixels; ++y) {
         if (l.picks.at(y, 4).line != GridLine::None) continue;
         for (int x = l.ends.start; x < l.ends.start + l.ends.pixels; ++x) {
             if (l.ends.at(x, 4).line != GridLine::None) continue;
-            ASSERT_EQ(image.at(x, y), plainMean(view, l, x, y)) << what << " at " << x << ", " << y;
+            ASSERT_EQ(image.at(x, y), plainMean(view, l, x, y, shaded))
+                << what << " at " << x << ", " << y;
         }
     }
 }

@@ -9,7 +9,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "model/draft.h"
@@ -370,6 +372,30 @@ TEST(RenderReduced, ALargeTwillKeepsTheLookOfItsCloth) {
             ASSERT_LT(c.g, 128 * 4 / 5) << x << ", " << y;  // not all weft
         }
     }
+}
+
+TEST(RenderReduced, AOneColourTwillKeepsItsDiagonals) {
+    // Three ends and picks a pixel, warp and weft of one colour: the shading
+    // of the lifted ends is averaged with them, so the cloth is not flat.
+    WV_File d;
+    twillOf(d, 3000, 1500);
+    for (int e = 1; e <= d.numWarp; ++e) d.warp->Item(e).color = kDefaultPickColor;
+    RenderOptions options;
+    options.maxWidth = 1000 + 40;
+    options.maxHeight = 500 + 40;
+    const DraftLayout l = LayoutForDraft(d, options);
+    ASSERT_TRUE(l.reduced);
+    const RgbImage image = RenderDraft(d, options);
+    std::set<std::tuple<int, int, int>> shown;
+    for (int y = l.picks.start; y < l.picks.start + l.picks.pixels; ++y) {
+        if (l.picks.at(y, 4).line != GridLine::None) continue;
+        for (int x = l.ends.start; x < l.ends.start + l.ends.pixels; ++x) {
+            if (l.ends.at(x, 4).line != GridLine::None) continue;
+            const Rgb c = image.at(x, y);
+            shown.insert({c.r, c.g, c.b});
+        }
+    }
+    EXPECT_GE(shown.size(), 3u);
 }
 
 TEST(RenderDraft, OneColourClothShowsItsInterlacement) {
