@@ -143,8 +143,10 @@ class TranslationsTest : public QObject {
         auto* browser = HelpWindow()->findChild<QTextBrowser*>();
         QVERIFY(browser);
         QCOMPARE(browser->source().toString(), QStringLiteral("qrc:/help/de/index.html"));
-        browser->setSource(QUrl(QStringLiteral("qrc:/help/de/format-archives.html")));
-        QCOMPARE(browser->source().toString(), QStringLiteral("qrc:/help/format-archives.html"));
+        // A page without a German translation (one of the test's own) opens in English.
+        browser->setSource(QUrl(QStringLiteral("qrc:/help/de/english-only.html")));
+        QCOMPARE(browser->source().toString(), QStringLiteral("qrc:/help/english-only.html"));
+        QCOMPARE(browser->documentTitle(), QStringLiteral("A page in English only"));
         browser->setSource(QUrl(QStringLiteral("qrc:/help/converting.html")));
         QCOMPARE(browser->source().toString(), QStringLiteral("qrc:/help/de/converting.html"));
         HelpWindow()->close();
