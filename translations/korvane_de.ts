@@ -28,8 +28,8 @@
         <translation>vom Benutzer abgebrochen</translation>
     </message>
     <message>
-        <source>not every output file was written</source>
-        <translation>nicht alle Ausgabedateien wurden geschrieben</translation>
+        <source>the output was not written (declined, or its name could not be used)</source>
+        <translation>die Ausgabe wurde nicht geschrieben (abgelehnt, oder ihr Name war nicht verwendbar)</translation>
     </message>
     <message>
         <source>the conversion was stopped at its question</source>

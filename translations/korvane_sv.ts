@@ -28,8 +28,8 @@
         <translation>avbruten av användaren</translation>
     </message>
     <message>
-        <source>not every output file was written</source>
-        <translation>alla utdatafiler skrevs inte</translation>
+        <source>the output was not written (declined, or its name could not be used)</source>
+        <translation>utdata skrevs inte (avböjt, eller så kunde namnet inte användas)</translation>
     </message>
     <message>
         <source>the conversion was stopped at its question</source>

@@ -405,7 +405,9 @@ EntryOutcome convertEntry(Conversion& c, const JobEntry& entry) {
     if (c.questions.batchStopped()) return EntryOutcome::Stopped;
     if (c.blocked) return EntryOutcome::Blocked;
     if (written) {
-        if (c.refused) c.reason = translate("Batch", "not every output file was written");
+        if (c.refused)
+            c.reason = translate(
+                "Batch", "the output was not written (declined, or its name could not be used)");
         return c.refused ? EntryOutcome::Refused : EntryOutcome::Converted;
     }
 

@@ -13,7 +13,8 @@ TEST(BatchSummary, CountsAndReportLinesByOutcome) {
         {"/d/a.wv", EntryOutcome::Converted, ""},
         {"/d/b.wv", EntryOutcome::ReadFailed, "Not a WV file"},
         {"/d/c.pwv", EntryOutcome::Skipped, "cancelled by the user"},
-        {"/d/d.wv", EntryOutcome::Refused, "not every output file was written"},
+        {"/d/d.wv", EntryOutcome::Refused,
+         "the output was not written (declined, or its name could not be used)"},
         {"/d/e.wif", EntryOutcome::Blocked,
          "/d/e.wif is the file being converted: it is not replaced.\rChoose another folder or "
          "output format in Properties."},
@@ -25,7 +26,7 @@ TEST(BatchSummary, CountsAndReportLinesByOutcome) {
     const std::vector<std::string> expected = {
         "/d/b.wv: failed: Not a WV file",
         "/d/c.pwv: skipped: cancelled by the user",
-        "/d/d.wv: skipped: not every output file was written",
+        "/d/d.wv: skipped: the output was not written (declined, or its name could not be used)",
         "/d/e.wif: failed: /d/e.wif is the file being converted: it is not replaced. Choose "
         "another folder or output format in Properties.",
         "/d/f.wv: failed: no reason given",
