@@ -809,7 +809,7 @@ TEST(ConvertFiles, OutputsWrittenAndDeletedEarlierInTheBatchAreFoundAsTheyNowSta
     Names asked;
     for (const MessageBox& box : b.q.boxes)
         asked.push_back(box.text.substr(0, box.text.find('\r')));
-    EXPECT_EQ(asked, (Names{b.out.file("lace.PWA"),
+    EXPECT_EQ(asked, (Names{b.out.file("lace.PWA"), b.out.file("lace.PWE"),
                             b.out.file("LACE.PWA") + " was already written from " +
                                 b.in.file("a/lace.wv") + " in this batch: it is not replaced."}));
     EXPECT_EQ(filesIn(b.out.path()), (Names{"LACE.pwa", "lace.PCL", "lace.PWA", "lace.PWE"}));

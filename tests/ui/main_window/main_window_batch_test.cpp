@@ -183,26 +183,30 @@ class MainWindowBatchTest : public QObject {
     // A refused entry stays in the list but is not counted again: "File N
     // of M" counts the files the batch goes through.
     void aRefusedEntryIsCountedOnce() {
-        writeAll(inFile("diamonds.wif"), fixture("wif_worked_example.wif"));
-        writeAll(inFile("a.wv"), fixture("wv_full.wv"));
+        writeAll(inFile("a.wif"), fixture("wif_worked_example.wif"));
         writeAll(inFile("b.wv"), fixture("wv_full.wv"));
-        writeAll(inFile("a.WIF"), "old a");
+        writeAll(inFile("c.wv"), fixture("wv_full.wv"));
+        writeAll(inFile("b.WIF"), "old b");
         frmKRVXMain w;
         w.options().DefOutFormat = kFormatWIF;
         w.options().DefOutPath.clear();  // each file's own folder
         w.show();
-        w.AddPaths({inFile("diamonds.wif"), inFile("a.wv"), inFile("b.wv")});
-        QString progress;
+        w.AddPaths({inFile("a.wif"), inFile("b.wv"), inFile("c.wv")});
+        QCOMPARE(entryTexts(w), (QStringList{"a.wif", "b.wv", "c.wv"}));
+        QString refusal, progress;
         whenModal<QMessageBox>([&](QMessageBox* box) {
-            QTest::keyClick(box, Qt::Key_Return);  // OK: diamonds.wif is not replaced
+            refusal = shownText(box);
+            QTest::keyClick(box, Qt::Key_Return);  // OK: a.wif is not replaced
             whenModal<QMessageBox>([&](QMessageBox* replace) {
-                progress = w.progressText();  // a.WIF exists
+                progress = w.progressText();  // b.WIF exists
                 QTest::keyClick(replace, Qt::Key_Return);
             });
         });
         w.ConvertFiles();
+        QVERIFY2(refusal.contains(QStringLiteral("is the file being converted")),
+                 qPrintable(refusal));
         QCOMPARE(progress, QStringLiteral("File 2 of 3"));
-        QCOMPARE(entryTexts(w), QStringList{"diamonds.wif"});
+        QCOMPARE(entryTexts(w), QStringList{"a.wif"});
     }
 
     // Stop Conversion in the replace question ends the batch at once: no
