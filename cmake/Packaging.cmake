@@ -54,6 +54,8 @@ if(KORVANE_GUI)
                  ${CMAKE_BINARY_DIR}/org.korvane.Korvane.metainfo.xml @ONLY)
   install(FILES ${KORVANE_PACKAGING_DIR}/org.korvane.Korvane.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${KORVANE_PACKAGING_DIR}/bash-completion/korvane
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
   install(FILES ${CMAKE_BINARY_DIR}/org.korvane.Korvane.metainfo.xml
           DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   install(FILES ${KORVANE_PACKAGING_DIR}/korvane-mime.xml
