@@ -54,6 +54,8 @@ if(KORVANE_GUI)
                  ${CMAKE_BINARY_DIR}/org.korvane.Korvane.metainfo.xml @ONLY)
   install(FILES ${KORVANE_PACKAGING_DIR}/org.korvane.Korvane.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${KORVANE_PACKAGING_DIR}/bash-completion/korvane
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
   install(FILES ${CMAKE_BINARY_DIR}/org.korvane.Korvane.metainfo.xml
           DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   install(FILES ${KORVANE_PACKAGING_DIR}/korvane-mime.xml
@@ -95,9 +97,10 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "convert hand-weaving drafts between file 
 set(CPACK_PACKAGE_DESCRIPTION
     "Korvane converts hand-weaving drafts between the files of several weaving
 programs: WIF, Fiberworks PCW 3 (.des), Patternland 5 (.pwv, .pwa, .pwe) and
-its own .wv format, and reads Fiberworks PCW 4 (.dtx) and WeavePoint (.wpo)
-drafts. It has a desktop window, korvane, a command-line converter,
-korvane-convert, and thumbnails of drafts for file managers.")
+its own .wv format, and reads Fiberworks PCW 4 (.dtx), WeavePoint (.wpo) and
+PixeLoom (.plm) drafts and TempoWeave archives (.twa). It has a desktop
+window, korvane, a command-line converter, korvane-convert, and thumbnails of
+drafts for file managers.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")

@@ -36,6 +36,7 @@ expect=(usr/bin/korvane-convert "$doc/copyright" "$doc/changelog.gz" "$man/korva
 if [ "$gui" = 1 ]; then
   expect+=(usr/bin/korvane
            usr/bin/korvane-thumbnailer
+           usr/share/bash-completion/completions/korvane
            "$man/korvane.1.gz"
            "$man/korvane-thumbnailer.1.gz"
            usr/share/applications/org.korvane.Korvane.desktop
@@ -69,8 +70,20 @@ for f in "$work/root/$doc/changelog.gz" "$work/root/$man"/*.gz; do
 done
 zcat "$work/root/$doc/changelog.gz" | head -1 | grep -q "^korvane ($(dpkg-deb --field "$deb" Version)) " ||
   { echo "the changelog does not begin with this version"; status=1; }
-bash -n "$work/root/usr/share/bash-completion/completions/korvane-convert" ||
-  { echo "the bash completion is not valid bash"; status=1; }
+for f in "$work/root"/usr/share/bash-completion/completions/*; do
+  bash -n "$f" || { echo "the bash completion $f is not valid bash"; status=1; }
+done
+# Each long option a program's --help names is offered by its completion.
+programs=(korvane-convert)
+[ "$gui" = 1 ] && programs+=(korvane)
+for program in "${programs[@]}"; do
+  options=$(QT_QPA_PLATFORM=offscreen "$work/root/usr/bin/$program" --help | grep -o -- '--[a-z][a-z-]*' | sort -u) || true
+  [ -n "$options" ] || { echo "$program --help names no option"; status=1; }
+  for option in $options; do
+    grep -qE -- "(^|[ '])$option([ ']|\$)" "$work/root/usr/share/bash-completion/completions/$program" ||
+      { echo "the bash completion of $program does not offer $option"; status=1; }
+  done
+done
 if command -v groff >/dev/null; then
   for f in "$work/root/$man"/*.gz; do
     problems=$(zcat "$f" | groff -man -ww -z -Tutf8 2>&1)

@@ -3,7 +3,8 @@
 # shared-mime-info's own into a temporary database with update-mime-database
 # and looked up as file managers do (gio, over GLib's xdgmime): a .wv or .dtx
 # draft is a draft by its content, a WavPack .wv and a LaTeX .dtx keep their
-# types.
+# types, and a .plm or .twa is a draft of its own type though it holds WIF
+# text or a ZIP archive.
 # Usage: mime_types_test.sh SOURCE_DIR [MIME_XML]  (the XML of the package,
 # packaging/korvane-mime.xml when not given)
 set -euo pipefail
@@ -43,4 +44,9 @@ expect dtx_latex.dtx package.dtx text/x-tex
 expect wif_worked_example.wif lace.wif application/x-wif
 expect des_three_drafts.des LACE.DES application/x-fiberworks-des
 expect wpo_v7_tieup.wpo draft.wpo application/x-weavepoint-wpo
+# WIF text and a ZIP archive: their endings decide, not the [WIF] or PK inside.
+expect plm_pixeloom.plm DRAFT.PLM application/x-pixeloom-plm
+expect plm_pixeloom.plm draft.plm application/x-pixeloom-plm
+expect twa_tempoweave.twa ROSE.TWA application/x-tempoweave-twa
+expect twa_tempoweave.twa rose.twa application/x-tempoweave-twa
 exit $status

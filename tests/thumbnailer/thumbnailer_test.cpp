@@ -64,6 +64,8 @@ TEST(Thumbnailer, DrawsEveryInputTypeWithinTheSizeAndWritesOnlyThePng) {
         {"pat5_lace.pwa", "LACE.PWA"},
         {"pat5_lace.pwe", "LACE.PWE"},
         {"wpo_v7_tieup.wpo", "tieup.wpo"},
+        {"plm_pixeloom.plm", "DRAFT.PLM"},
+        {"twa_tempoweave.twa", "rose.twa"},
     };
     TempDir drafts;
     // The Patternland set beside its warp and weft files.
