@@ -221,6 +221,448 @@
     </message>
 </context>
 <context>
+    <name>Cli</name>
+    <message>
+        <source>is a draft this run reads: not replaced</source>
+        <translation>ist eine Patrone, die dieser Lauf liest: nicht ersetzt</translation>
+    </message>
+    <message>
+        <source>already exists; not replaced (use --overwrite to replace it)</source>
+        <translation>existiert bereits; nicht ersetzt (mit --overwrite ersetzen)</translation>
+    </message>
+    <message>
+        <source>already exists; kept (--no-clobber)</source>
+        <translation>existiert bereits; behalten (--no-clobber)</translation>
+    </message>
+    <message>
+        <source>cannot be replaced: %1</source>
+        <translation>kann nicht ersetzt werden: %1</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>%1 already exists; kept (--no-clobber)</source>
+        <translation>%1 existiert bereits; behalten (--no-clobber)</translation>
+    </message>
+    <message>
+        <source>%1 already exists; not replaced (use --overwrite to replace it)</source>
+        <translation>%1 existiert bereits; nicht ersetzt (mit --overwrite ersetzen)</translation>
+    </message>
+    <message>
+        <source>writing %1 failed: %2</source>
+        <translation>Schreiben von %1 fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>replacing %1 failed: %2</source>
+        <translation>Ersetzen von %1 fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>no draft chosen, file not converted</source>
+        <translation>keine Patrone gewählt, Datei nicht umgewandelt</translation>
+    </message>
+    <message>
+        <source>write each input as FORMAT: wv, wif, des or pat5
+(pat5 writes the Patternland .PWA, .PWE and .PCL files)</source>
+        <translation>jede Eingabe als FORMAT schreiben: wv, wif, des, pat5
+(pat5 schreibt die Patternland-Dateien .PWA, .PWE
+und .PCL)</translation>
+    </message>
+    <message>
+        <source>print the draft read from FILE as one JSON object</source>
+        <translation>die Patrone aus FILE als ein JSON-Objekt ausgeben</translation>
+    </message>
+    <message>
+        <source>print a short summary of the draft read from FILE</source>
+        <translation>eine kurze Übersicht der Patrone aus FILE ausgeben</translation>
+    </message>
+    <message>
+        <source>draw the draft read from FILE (threading, tie-up,
+treadling and cloth) as a PNG picture (SVG when OUT
+ends in .svg)</source>
+        <translation>die Patrone aus FILE (Einzug, Anschnürung, Trittfolge
+und Gewebe) als PNG-Bild zeichnen (als SVG, wenn OUT
+auf .svg endet)</translation>
+    </message>
+    <message>
+        <source>draw the drafts A and B side by side in OUT.png, a PNG
+picture (SVG when OUT ends in .svg), the cells woven
+differently marked red, those in a visibly other
+colour blue; say which</source>
+        <translation>die Patronen A und B nebeneinander in OUT.png zeichnen,
+einem PNG-Bild (SVG, wenn OUT auf .svg endet), anders
+gewebte Kästchen rot markiert, solche in sichtbar
+anderer Farbe blau; die Unterschiede nennen</translation>
+    </message>
+    <message>
+        <source>write into DIR, an existing folder (default: each
+input&apos;s own folder); a draft found in a subfolder of
+a FOLDER goes into that subfolder of DIR, created as
+needed</source>
+        <translation>in DIR schreiben, einen vorhandenen Ordner (Standard:
+der Ordner jeder Eingabe); eine Patrone aus einem
+Unterordner eines FOLDER kommt in denselben
+Unterordner von DIR, der bei Bedarf angelegt wird</translation>
+    </message>
+    <message>
+        <source>take the drafts of FOLDERs and of all their subfolders
+(without it, only the drafts directly in a FOLDER)</source>
+        <translation>die Patronen der FOLDER und all ihrer Unterordner
+nehmen (ohne -r nur die Patronen direkt im FOLDER)</translation>
+    </message>
+    <message>
+        <source>replace existing output files</source>
+        <translation>vorhandene Ausgabedateien ersetzen</translation>
+    </message>
+    <message>
+        <source>keep existing output files and go on, not an error
+(default: keep them and report an error)</source>
+        <translation>vorhandene Ausgabedateien behalten und weitermachen,
+kein Fehler (Standard: behalten und Fehler melden)</translation>
+    </message>
+    <message>
+        <source>the draft to read from a DES file that holds several;
+all writes one output per draft, named BASE-N</source>
+        <translation>die Patrone, die aus einer DES-Datei mit mehreren
+gelesen wird; all schreibt eine Ausgabe je Patrone,
+BASE-N genannt</translation>
+    </message>
+    <message>
+        <source>reset palette entries 1 and 16 to black and white when
+writing DES (default: the palette is written unchanged)</source>
+        <translation>beim Schreiben von DES die Paletteneinträge 1 und 16
+auf Schwarz und Weiß setzen (Standard: die Palette
+wird unverändert geschrieben)</translation>
+    </message>
+    <message>
+        <source>read a .PWA or .PWE file alone, without the .PWE/.PWA,
+.PCL and .PTL files beside it, and a .PWV without its .PTL</source>
+        <translation>eine .PWA- oder .PWE-Datei allein lesen, ohne die
+.PWE/.PWA-, .PCL- und .PTL-Dateien daneben, und eine
+.PWV ohne ihre .PTL</translation>
+    </message>
+    <message>
+        <source>read WIF files written by other weaving programs</source>
+        <translation>WIF-Dateien anderer Webprogramme lesen</translation>
+    </message>
+    <message>
+        <source>write WIF files for other weaving programs</source>
+        <translation>WIF-Dateien für andere Webprogramme schreiben</translation>
+    </message>
+    <message>
+        <source>convert N files at a time (default: number of cores)</source>
+        <translation>N Dateien gleichzeitig umwandeln (Standard: Anzahl
+der Prozessorkerne)</translation>
+    </message>
+    <message>
+        <source>print errors only: no output names, warnings or progress</source>
+        <translation>nur Fehler ausgeben: keine Ausgabenamen, Warnungen
+oder Fortschrittsanzeige</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>diese Hilfe zeigen und beenden</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>die Version zeigen und beenden</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Reads %1 files (extensions in any letter case).</source>
+        <translation>Liest Dateien im Format %1
+(Endungen in beliebiger Groß-/Kleinschreibung).</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Aufruf:</translation>
+    </message>
+    <message>
+        <source>Converts hand-weaving drafts between file formats.</source>
+        <translation>Wandelt Webpatronen zwischen Dateiformaten um.</translation>
+    </message>
+    <message>
+        <source>A Patternland set (.PWA with its .PWE, .PCL and .PTL) is one draft, converted
+once whichever of its files are named. Before writing, a warning names each
+thing the output format cannot hold. An input whose output another input
+also writes (in any letter case), or whose output would replace an input of
+the run, is refused before anything is written. An input whose output would
+be the input itself is passed over with a note.</source>
+        <translation>Ein Patternland-Satz (.PWA mit seinen .PWE, .PCL und .PTL) ist eine Patrone,
+die einmal umgewandelt wird, welche seiner Dateien auch genannt sind. Vor dem
+Schreiben nennt eine Warnung alles, was das Ausgabeformat nicht aufnehmen
+kann. Eine Eingabe, deren Ausgabe auch eine andere Eingabe schreibt (in
+beliebiger Groß-/Kleinschreibung) oder deren Ausgabe eine Eingabe des Laufs
+ersetzen würde, wird abgelehnt, bevor etwas geschrieben wird. Eine Eingabe,
+deren Ausgabe die Eingabe selbst wäre, wird mit einem Hinweis übergangen.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when every file converted, 1 when any failed, 2 for a usage error.</source>
+        <translation>Rückgabewert: 0, wenn jede Datei umgewandelt wurde, 1, wenn eine fehlschlug,
+2 bei einem Aufruffehler.</translation>
+    </message>
+    <message>
+        <source>The following argument was not expected: %1</source>
+        <translation>Dieses Argument wurde nicht erwartet: %1</translation>
+    </message>
+    <message>
+        <source>The following arguments were not expected: %1</source>
+        <translation>Diese Argumente wurden nicht erwartet: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 required %3 missing</source>
+        <translation>%1: Wert fehlt (%2 × %3 erwartet)</translation>
+    </message>
+    <message>
+        <source>Could not convert: %1 = %2</source>
+        <translation>Ungültiger Wert: %1 = %2</translation>
+    </message>
+    <message>
+        <source>%1: At Most %2 required but received %3</source>
+        <translation>%1: höchstens %2 erlaubt, aber %3 angegeben</translation>
+    </message>
+    <message>
+        <source>%1: too many inputs for a flag</source>
+        <translation>%1: zu viele Werte für einen Schalter</translation>
+    </message>
+    <message>
+        <source>Try &apos;korvane-convert --help&apos; for more information.</source>
+        <translation>„korvane-convert --help“ liefert weitere Informationen.</translation>
+    </message>
+    <message>
+        <source>--overwrite and --no-clobber exclude each other</source>
+        <translation>--overwrite und --no-clobber schließen einander aus</translation>
+    </message>
+    <message>
+        <source>--draft needs a draft number from 1, or all</source>
+        <translation>--draft braucht eine Patronennummer ab 1 oder all</translation>
+    </message>
+    <message>
+        <source>--jobs needs a number from 1</source>
+        <translation>--jobs braucht eine Zahl ab 1</translation>
+    </message>
+    <message>
+        <source>-o needs a DIR</source>
+        <translation>-o braucht einen DIR</translation>
+    </message>
+    <message>
+        <source>a FILE name is empty</source>
+        <translation>ein FILE-Name ist leer</translation>
+    </message>
+    <message>
+        <source>--dump, --info, --preview and --compare exclude each other</source>
+        <translation>--dump, --info, --preview und --compare schließen einander aus</translation>
+    </message>
+    <message>
+        <source>--preview and --compare take no --to and no --draft all</source>
+        <translation>--preview und --compare nehmen kein --to und kein --draft all</translation>
+    </message>
+    <message>
+        <source>--compare takes two drafts and the PNG: A B OUT.png</source>
+        <translation>--compare nimmt zwei Patronen und das PNG: A B OUT.png</translation>
+    </message>
+    <message>
+        <source>--preview takes the PNG and one FILE: OUT.png FILE</source>
+        <translation>--preview nimmt das PNG und eine FILE: OUT.png FILE</translation>
+    </message>
+    <message>
+        <source>%1 takes one FILE, no --to and no --draft all</source>
+        <translation>%1 nimmt eine FILE, kein --to und kein --draft all</translation>
+    </message>
+    <message>
+        <source>nothing to do: give --to FORMAT FILE..., --dump FILE or --info FILE</source>
+        <translation>nichts zu tun: --to FORMAT FILE..., --dump FILE oder --info FILE angeben</translation>
+    </message>
+    <message>
+        <source>unknown output format &quot;%1&quot;</source>
+        <translation>unbekanntes Ausgabeformat „%1“</translation>
+    </message>
+    <message>
+        <source>--to needs at least one FILE or FOLDER</source>
+        <translation>--to braucht mindestens eine FILE oder einen FOLDER</translation>
+    </message>
+    <message>
+        <source>there is no draft %1; the file holds %2 drafts:</source>
+        <translation>es gibt keine Patrone %1; die Datei enthält %2 Patronen:</translation>
+    </message>
+    <message>
+        <source>the file holds %1 drafts; choose one with --draft N, or --draft all:</source>
+        <translation>die Datei enthält %1 Patronen; eine mit --draft N wählen, oder --draft all:</translation>
+    </message>
+    <message>
+        <source>is a folder, not a draft file</source>
+        <translation>ist ein Ordner, keine Patronendatei</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>Warnung: %1</translation>
+    </message>
+    <message>
+        <source>warning: writing %1: %2</source>
+        <translation>Warnung: beim Schreiben als %1: %2</translation>
+    </message>
+    <message>
+        <source>deleted %1 (old file of the output replaced)</source>
+        <translation>%1 gelöscht (alte Datei der Ausgabe ersetzt)</translation>
+    </message>
+    <message>
+        <source>(--wif-read-compat reads it as WIF from another program)</source>
+        <translation>(--wif-read-compat liest sie als WIF eines anderen Programms)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files</source>
+        <translation>%1 von %2 Dateien</translation>
+    </message>
+    <message>
+        <source>note: its output %1 would be the file itself: passed over</source>
+        <translation>Hinweis: ihre Ausgabe %1 wäre die Datei selbst: übergangen</translation>
+    </message>
+    <message>
+        <source>%1 is an input of this run: not replaced</source>
+        <translation>%1 ist eine Eingabe dieses Laufs: nicht ersetzt</translation>
+    </message>
+    <message>
+        <source>%1 would also be written from %2: not converted</source>
+        <translation>%1 würde auch aus %2 geschrieben: nicht umgewandelt</translation>
+    </message>
+    <message>
+        <source>looking for drafts</source>
+        <translation>Patronen werden gesucht</translation>
+    </message>
+    <message>
+        <source>planning the outputs of %1 files</source>
+        <translation>Ausgaben von %1 Dateien werden geplant</translation>
+    </message>
+    <message>
+        <source>no drafts found</source>
+        <translation>keine Patronen gefunden</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Datei:</translation>
+    </message>
+    <message>
+        <source>Ends:</source>
+        <translation>Kettfäden:</translation>
+    </message>
+    <message>
+        <source>Picks:</source>
+        <translation>Schussfäden:</translation>
+    </message>
+    <message>
+        <source>Shafts used:</source>
+        <translation>Benutzte Schäfte:</translation>
+    </message>
+    <message>
+        <source>Treadles used:</source>
+        <translation>Benutzte Tritte:</translation>
+    </message>
+    <message>
+        <source>Colours used:</source>
+        <translation>Benutzte Farben:</translation>
+    </message>
+    <message>
+        <source>Tie-up:</source>
+        <translation>Anschnürung:</translation>
+    </message>
+    <message>
+        <source>Palette:</source>
+        <translation>Farbpalette:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notizen:</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>none (lift plan)</source>
+        <translation>keine (Schaftfolge)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>%1 lines, %2 characters</source>
+        <translation>%1 Zeilen, %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>cannot read the folder: %1</source>
+        <translation>der Ordner kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 was removed during the run: not created again</source>
+        <translation>der Ordner %1 wurde während des Laufs entfernt: nicht neu angelegt</translation>
+    </message>
+    <message>
+        <source>cannot create the folder: %1</source>
+        <translation>der Ordner kann nicht angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>the picture could not be encoded as PNG</source>
+        <translation>das Bild konnte nicht als PNG kodiert werden</translation>
+    </message>
+    <message>
+        <source>standard output: %1</source>
+        <translation>Standardausgabe: %1</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>Schreibfehler</translation>
+    </message>
+    <message>
+        <source>%1 cell</source>
+        <translation>%1 Kästchen</translation>
+    </message>
+    <message>
+        <source>%1 cells</source>
+        <translation>%1 Kästchen</translation>
+    </message>
+    <message>
+        <source>the cloth is the same</source>
+        <translation>das Gewebe ist gleich</translation>
+    </message>
+    <message>
+        <source>same cloth; colours rounded by at most %1 level</source>
+        <translation>gleiches Gewebe; Farben um höchstens %1 Stufe gerundet</translation>
+    </message>
+    <message>
+        <source>same cloth; colours rounded by at most %1 levels</source>
+        <translation>gleiches Gewebe; Farben um höchstens %1 Stufen gerundet</translation>
+    </message>
+    <message>
+        <source>the cloth differs at %1</source>
+        <translation>das Gewebe weicht in %1 ab</translation>
+    </message>
+    <message>
+        <source>%1 changes colour</source>
+        <translation>%1 ändert die Farbe</translation>
+    </message>
+    <message>
+        <source>%1 change colour</source>
+        <translation>%1 ändern die Farbe</translation>
+    </message>
+</context>
+<context>
     <name>FileError</name>
     <message>
         <source>File not found</source>
@@ -253,6 +695,10 @@
     <message>
         <source>Path not found</source>
         <translation>Pfad nicht gefunden</translation>
+    </message>
+    <message>
+        <source>not a file but a device, FIFO or socket (or a link to one): nothing written</source>
+        <translation>keine Datei, sondern ein Gerät, FIFO oder Socket (oder ein Verweis darauf): nichts geschrieben</translation>
     </message>
 </context>
 <context>

@@ -221,6 +221,445 @@
     </message>
 </context>
 <context>
+    <name>Cli</name>
+    <message>
+        <source>is a draft this run reads: not replaced</source>
+        <translation>är en vävnota som den här körningen läser: ersätts inte</translation>
+    </message>
+    <message>
+        <source>already exists; not replaced (use --overwrite to replace it)</source>
+        <translation>finns redan; ersätts inte (ersätt med --overwrite)</translation>
+    </message>
+    <message>
+        <source>already exists; kept (--no-clobber)</source>
+        <translation>finns redan; behålls (--no-clobber)</translation>
+    </message>
+    <message>
+        <source>cannot be replaced: %1</source>
+        <translation>kan inte ersättas: %1</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Okänt fel</translation>
+    </message>
+    <message>
+        <source>%1 already exists; kept (--no-clobber)</source>
+        <translation>%1 finns redan; behålls (--no-clobber)</translation>
+    </message>
+    <message>
+        <source>%1 already exists; not replaced (use --overwrite to replace it)</source>
+        <translation>%1 finns redan; ersätts inte (ersätt med --overwrite)</translation>
+    </message>
+    <message>
+        <source>writing %1 failed: %2</source>
+        <translation>skrivning av %1 misslyckades: %2</translation>
+    </message>
+    <message>
+        <source>replacing %1 failed: %2</source>
+        <translation>ersättning av %1 misslyckades: %2</translation>
+    </message>
+    <message>
+        <source>no draft chosen, file not converted</source>
+        <translation>ingen vävnota vald, filen konverterades inte</translation>
+    </message>
+    <message>
+        <source>write each input as FORMAT: wv, wif, des or pat5
+(pat5 writes the Patternland .PWA, .PWE and .PCL files)</source>
+        <translation>skriv varje indata som FORMAT: wv, wif, des eller pat5
+(pat5 skriver Patternland-filerna .PWA, .PWE och .PCL)</translation>
+    </message>
+    <message>
+        <source>print the draft read from FILE as one JSON object</source>
+        <translation>skriv ut vävnotan från FILE som ett JSON-objekt</translation>
+    </message>
+    <message>
+        <source>print a short summary of the draft read from FILE</source>
+        <translation>skriv ut en kort sammanfattning av vävnotan från FILE</translation>
+    </message>
+    <message>
+        <source>draw the draft read from FILE (threading, tie-up,
+treadling and cloth) as a PNG picture (SVG when OUT
+ends in .svg)</source>
+        <translation>rita vävnotan från FILE (inredning, uppknytning,
+trampning och väv) som en PNG-bild (SVG när OUT
+slutar på .svg)</translation>
+    </message>
+    <message>
+        <source>draw the drafts A and B side by side in OUT.png, a PNG
+picture (SVG when OUT ends in .svg), the cells woven
+differently marked red, those in a visibly other
+colour blue; say which</source>
+        <translation>rita vävnotorna A och B sida vid sida i OUT.png,
+en PNG-bild (SVG när OUT slutar på .svg), rutor som
+vävs annorlunda markerade röda, de med synbart annan
+färg blå; säg vilka</translation>
+    </message>
+    <message>
+        <source>write into DIR, an existing folder (default: each
+input&apos;s own folder); a draft found in a subfolder of
+a FOLDER goes into that subfolder of DIR, created as
+needed</source>
+        <translation>skriv i DIR, en befintlig mapp (standard: varje
+indatas egen mapp); en vävnota i en undermapp till en
+FOLDER hamnar i samma undermapp i DIR, som skapas
+vid behov</translation>
+    </message>
+    <message>
+        <source>take the drafts of FOLDERs and of all their subfolders
+(without it, only the drafts directly in a FOLDER)</source>
+        <translation>ta vävnotorna i FOLDER och i alla deras undermappar
+(utan det bara vävnotorna direkt i en FOLDER)</translation>
+    </message>
+    <message>
+        <source>replace existing output files</source>
+        <translation>ersätt befintliga utdatafiler</translation>
+    </message>
+    <message>
+        <source>keep existing output files and go on, not an error
+(default: keep them and report an error)</source>
+        <translation>behåll befintliga utdatafiler och fortsätt, inget fel
+(standard: behåll dem och rapportera ett fel)</translation>
+    </message>
+    <message>
+        <source>the draft to read from a DES file that holds several;
+all writes one output per draft, named BASE-N</source>
+        <translation>vävnotan att läsa från en DES-fil som har flera;
+all skriver en utdatafil per vävnota, med namnet
+BASE-N</translation>
+    </message>
+    <message>
+        <source>reset palette entries 1 and 16 to black and white when
+writing DES (default: the palette is written unchanged)</source>
+        <translation>återställ palettposterna 1 och 16 till svart och vitt
+vid skrivning av DES (standard: paletten skrivs
+oförändrad)</translation>
+    </message>
+    <message>
+        <source>read a .PWA or .PWE file alone, without the .PWE/.PWA,
+.PCL and .PTL files beside it, and a .PWV without its .PTL</source>
+        <translation>läs en .PWA- eller .PWE-fil ensam, utan .PWE/.PWA-,
+.PCL- och .PTL-filerna bredvid, och en .PWV utan
+dess .PTL</translation>
+    </message>
+    <message>
+        <source>read WIF files written by other weaving programs</source>
+        <translation>läs WIF-filer skrivna av andra vävprogram</translation>
+    </message>
+    <message>
+        <source>write WIF files for other weaving programs</source>
+        <translation>skriv WIF-filer för andra vävprogram</translation>
+    </message>
+    <message>
+        <source>convert N files at a time (default: number of cores)</source>
+        <translation>konvertera N filer åt gången (standard: antalet kärnor)</translation>
+    </message>
+    <message>
+        <source>print errors only: no output names, warnings or progress</source>
+        <translation>skriv bara ut fel: inga utdatanamn, varningar eller
+förlopp</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>visa den här hjälpen och avsluta</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>visa versionen och avsluta</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 och %2</translation>
+    </message>
+    <message>
+        <source>Reads %1 files (extensions in any letter case).</source>
+        <translation>Läser filer av typen %1
+(filändelser i valfritt skiftläge).</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Användning:</translation>
+    </message>
+    <message>
+        <source>Converts hand-weaving drafts between file formats.</source>
+        <translation>Konverterar vävnotor mellan filformat.</translation>
+    </message>
+    <message>
+        <source>A Patternland set (.PWA with its .PWE, .PCL and .PTL) is one draft, converted
+once whichever of its files are named. Before writing, a warning names each
+thing the output format cannot hold. An input whose output another input
+also writes (in any letter case), or whose output would replace an input of
+the run, is refused before anything is written. An input whose output would
+be the input itself is passed over with a note.</source>
+        <translation>En Patternland-uppsättning (.PWA med dess .PWE, .PCL och .PTL) är en vävnota
+som konverteras en gång, vilka av dess filer som än anges. Före skrivningen
+nämner en varning allt som utdataformatet inte kan rymma. En indata vars
+utdata även en annan indata skriver (i valfritt skiftläge), eller vars utdata
+skulle ersätta en indata i körningen, avvisas innan något skrivs. En indata
+vars utdata skulle vara indatan själv hoppas över med en anteckning.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when every file converted, 1 when any failed, 2 for a usage error.</source>
+        <translation>Slutstatus: 0 när varje fil konverterades, 1 när någon misslyckades, 2 vid
+ett användningsfel.</translation>
+    </message>
+    <message>
+        <source>The following argument was not expected: %1</source>
+        <translation>Följande argument väntades inte: %1</translation>
+    </message>
+    <message>
+        <source>The following arguments were not expected: %1</source>
+        <translation>Följande argument väntades inte: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 required %3 missing</source>
+        <translation>%1: värde saknas (%2 × %3 väntas)</translation>
+    </message>
+    <message>
+        <source>Could not convert: %1 = %2</source>
+        <translation>Ogiltigt värde: %1 = %2</translation>
+    </message>
+    <message>
+        <source>%1: At Most %2 required but received %3</source>
+        <translation>%1: högst %2 tillåts men %3 angavs</translation>
+    </message>
+    <message>
+        <source>%1: too many inputs for a flag</source>
+        <translation>%1: för många värden för en flagga</translation>
+    </message>
+    <message>
+        <source>Try &apos;korvane-convert --help&apos; for more information.</source>
+        <translation>Försök med ”korvane-convert --help” för mer information.</translation>
+    </message>
+    <message>
+        <source>--overwrite and --no-clobber exclude each other</source>
+        <translation>--overwrite och --no-clobber utesluter varandra</translation>
+    </message>
+    <message>
+        <source>--draft needs a draft number from 1, or all</source>
+        <translation>--draft kräver ett vävnotsnummer från 1, eller all</translation>
+    </message>
+    <message>
+        <source>--jobs needs a number from 1</source>
+        <translation>--jobs kräver ett tal från 1</translation>
+    </message>
+    <message>
+        <source>-o needs a DIR</source>
+        <translation>-o kräver en DIR</translation>
+    </message>
+    <message>
+        <source>a FILE name is empty</source>
+        <translation>ett FILE-namn är tomt</translation>
+    </message>
+    <message>
+        <source>--dump, --info, --preview and --compare exclude each other</source>
+        <translation>--dump, --info, --preview och --compare utesluter varandra</translation>
+    </message>
+    <message>
+        <source>--preview and --compare take no --to and no --draft all</source>
+        <translation>--preview och --compare tar inget --to och inget --draft all</translation>
+    </message>
+    <message>
+        <source>--compare takes two drafts and the PNG: A B OUT.png</source>
+        <translation>--compare tar två vävnotor och PNG-filen: A B OUT.png</translation>
+    </message>
+    <message>
+        <source>--preview takes the PNG and one FILE: OUT.png FILE</source>
+        <translation>--preview tar PNG-filen och en FILE: OUT.png FILE</translation>
+    </message>
+    <message>
+        <source>%1 takes one FILE, no --to and no --draft all</source>
+        <translation>%1 tar en FILE, inget --to och inget --draft all</translation>
+    </message>
+    <message>
+        <source>nothing to do: give --to FORMAT FILE..., --dump FILE or --info FILE</source>
+        <translation>inget att göra: ange --to FORMAT FILE..., --dump FILE eller --info FILE</translation>
+    </message>
+    <message>
+        <source>unknown output format &quot;%1&quot;</source>
+        <translation>okänt utdataformat ”%1”</translation>
+    </message>
+    <message>
+        <source>--to needs at least one FILE or FOLDER</source>
+        <translation>--to kräver minst en FILE eller FOLDER</translation>
+    </message>
+    <message>
+        <source>there is no draft %1; the file holds %2 drafts:</source>
+        <translation>det finns ingen vävnota %1; filen innehåller %2 vävnotor:</translation>
+    </message>
+    <message>
+        <source>the file holds %1 drafts; choose one with --draft N, or --draft all:</source>
+        <translation>filen innehåller %1 vävnotor; välj en med --draft N, eller --draft all:</translation>
+    </message>
+    <message>
+        <source>is a folder, not a draft file</source>
+        <translation>är en mapp, inte en vävnotsfil</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>varning: %1</translation>
+    </message>
+    <message>
+        <source>warning: writing %1: %2</source>
+        <translation>varning: vid skrivning som %1: %2</translation>
+    </message>
+    <message>
+        <source>deleted %1 (old file of the output replaced)</source>
+        <translation>raderade %1 (utdatans gamla fil ersatt)</translation>
+    </message>
+    <message>
+        <source>(--wif-read-compat reads it as WIF from another program)</source>
+        <translation>(--wif-read-compat läser den som WIF från ett annat program)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files</source>
+        <translation>%1 av %2 filer</translation>
+    </message>
+    <message>
+        <source>note: its output %1 would be the file itself: passed over</source>
+        <translation>obs: dess utdata %1 skulle vara filen själv: hoppas över</translation>
+    </message>
+    <message>
+        <source>%1 is an input of this run: not replaced</source>
+        <translation>%1 är indata i den här körningen: ersätts inte</translation>
+    </message>
+    <message>
+        <source>%1 would also be written from %2: not converted</source>
+        <translation>%1 skulle också skrivas från %2: konverteras inte</translation>
+    </message>
+    <message>
+        <source>looking for drafts</source>
+        <translation>söker vävnotor</translation>
+    </message>
+    <message>
+        <source>planning the outputs of %1 files</source>
+        <translation>planerar utdata för %1 filer</translation>
+    </message>
+    <message>
+        <source>no drafts found</source>
+        <translation>inga vävnotor hittades</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Fil:</translation>
+    </message>
+    <message>
+        <source>Ends:</source>
+        <translation>Varptrådar:</translation>
+    </message>
+    <message>
+        <source>Picks:</source>
+        <translation>Inslag:</translation>
+    </message>
+    <message>
+        <source>Shafts used:</source>
+        <translation>Använda skaft:</translation>
+    </message>
+    <message>
+        <source>Treadles used:</source>
+        <translation>Använda trampor:</translation>
+    </message>
+    <message>
+        <source>Colours used:</source>
+        <translation>Använda färger:</translation>
+    </message>
+    <message>
+        <source>Tie-up:</source>
+        <translation>Uppknytning:</translation>
+    </message>
+    <message>
+        <source>Palette:</source>
+        <translation>Färgpalett:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beskrivning:</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Anteckningar:</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nej</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 av %2</translation>
+    </message>
+    <message>
+        <source>none (lift plan)</source>
+        <translation>inga (lyftplan)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>saknas</translation>
+    </message>
+    <message>
+        <source>%1 lines, %2 characters</source>
+        <translation>%1 rader, %2 tecken</translation>
+    </message>
+    <message>
+        <source>cannot read the folder: %1</source>
+        <translation>mappen kan inte läsas: %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 was removed during the run: not created again</source>
+        <translation>mappen %1 togs bort under körningen: skapas inte igen</translation>
+    </message>
+    <message>
+        <source>cannot create the folder: %1</source>
+        <translation>mappen kan inte skapas: %1</translation>
+    </message>
+    <message>
+        <source>the picture could not be encoded as PNG</source>
+        <translation>bilden kunde inte kodas som PNG</translation>
+    </message>
+    <message>
+        <source>standard output: %1</source>
+        <translation>standard ut: %1</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>skrivfel</translation>
+    </message>
+    <message>
+        <source>%1 cell</source>
+        <translation>%1 ruta</translation>
+    </message>
+    <message>
+        <source>%1 cells</source>
+        <translation>%1 rutor</translation>
+    </message>
+    <message>
+        <source>the cloth is the same</source>
+        <translation>väven är densamma</translation>
+    </message>
+    <message>
+        <source>same cloth; colours rounded by at most %1 level</source>
+        <translation>samma väv; färger avrundade med högst %1 steg</translation>
+    </message>
+    <message>
+        <source>same cloth; colours rounded by at most %1 levels</source>
+        <translation>samma väv; färger avrundade med högst %1 steg</translation>
+    </message>
+    <message>
+        <source>the cloth differs at %1</source>
+        <translation>väven skiljer sig i %1</translation>
+    </message>
+    <message>
+        <source>%1 changes colour</source>
+        <translation>%1 byter färg</translation>
+    </message>
+    <message>
+        <source>%1 change colour</source>
+        <translation>%1 byter färg</translation>
+    </message>
+</context>
+<context>
     <name>FileError</name>
     <message>
         <source>File not found</source>
@@ -253,6 +692,10 @@
     <message>
         <source>Path not found</source>
         <translation>Sökvägen hittades inte</translation>
+    </message>
+    <message>
+        <source>not a file but a device, FIFO or socket (or a link to one): nothing written</source>
+        <translation>ingen fil utan en enhet, FIFO eller socket (eller en länk till en sådan): inget skrivet</translation>
     </message>
 </context>
 <context>

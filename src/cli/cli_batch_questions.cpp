@@ -53,12 +53,15 @@ MsgResult CliBatchQuestions::messageBox(const MessageBox& box) {
             case ExistingOutputs::Overwrite:
                 return MsgResult::Yes;
             case ExistingOutputs::Keep:
-                warn(replacing_ + " already exists; kept (--no-clobber)");
+                warn(withArgument(translate("Cli", "%1 already exists; kept (--no-clobber)"),
+                                  replacing_));
                 return MsgResult::Cancel;
             case ExistingOutputs::Refuse:
                 break;
         }
-        print(replacing_ + " already exists; not replaced (use --overwrite to replace it)");
+        print(withArgument(
+            translate("Cli", "%1 already exists; not replaced (use --overwrite to replace it)"),
+            replacing_));
         failed_ = true;
         return MsgResult::Cancel;
     }
@@ -67,9 +70,10 @@ MsgResult CliBatchQuestions::messageBox(const MessageBox& box) {
     std::string text = box.text;
     const std::string writingTitle = batchText(kWritingTitle);
     if (startsWith(box.title, writingTitle))
-        text = "writing " + box.title.substr(writingTitle.size()) + " failed: " + box.text;
+        text = withArguments(translate("Cli", "writing %1 failed: %2"),
+                             {box.title.substr(writingTitle.size()), box.text});
     else if (box.title == batchText(kDeletingTitle) && !replacing_.empty())
-        text = "replacing " + replacing_ + " failed: " + box.text;
+        text = withArguments(translate("Cli", "replacing %1 failed: %2"), {replacing_, box.text});
     else if (box.text == batchText(kMissingDirectory) && !destination_.empty())
         text = destination_ + ": " + box.text;
     if (failure)
@@ -83,7 +87,7 @@ std::optional<int> CliBatchQuestions::chooseDraft(const std::string& message,
                                                   const std::vector<std::string>& descriptions) {
     const auto chosen = readerQuestions_.chooseDraft(message, descriptions);
     if (!chosen) {
-        print("no draft chosen, file not converted");
+        print(translate("Cli", "no draft chosen, file not converted"));
         failed_ = true;
     }
     return chosen;

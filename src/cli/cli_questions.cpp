@@ -2,6 +2,7 @@
 
 #include "cli/cli_message.h"
 #include "cli/terminal_text.h"
+#include "model/translate.h"
 
 namespace korvane {
 
@@ -25,11 +26,17 @@ std::optional<int> CliQuestions::chooseDraft(const std::string&,
         return settings_.draft;
     const std::string file = FileMessage(current_);
     if (settings_.draft)
-        err_ << file << "there is no draft " << *settings_.draft << "; the file holds " << count
-             << " drafts:\n";
+        err_ << file
+             << withArguments(translate("Cli", "there is no draft %1; the file holds %2 drafts:"),
+                              {std::to_string(*settings_.draft), std::to_string(count)})
+             << "\n";
     else
-        err_ << file << "the file holds " << count
-             << " drafts; choose one with --draft N, or --draft all:\n";
+        err_ << file
+             << withArgument(translate("Cli",
+                                       "the file holds %1 drafts; choose one with --draft "
+                                       "N, or --draft all:"),
+                             std::to_string(count))
+             << "\n";
     for (int i = 0; i < count; ++i)
         err_ << "  " << (i + 1) << "  " << DraftText(descriptions[static_cast<size_t>(i)]) << "\n";
     return std::nullopt;

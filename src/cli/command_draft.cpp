@@ -7,6 +7,7 @@
 #include "cli/terminal_text.h"
 #include "formats/draft_io.h"
 #include "model/error_codes.h"
+#include "model/translate.h"
 #include "platform/path_helpers.h"
 
 namespace korvane {
@@ -23,7 +24,7 @@ bool CommandDraft::read(const std::string& file, bool withCompanions) {
     const auto status = std::filesystem::status(path_, ec);
     // A missing file is left to the reader, which says it could not be opened.
     if (!ec && std::filesystem::is_directory(status)) {
-        draft_.setError(kErrGeneral, "is a folder, not a draft file");
+        draft_.setError(kErrGeneral, translate("Cli", "is a folder, not a draft file"));
         return false;
     }
     return ReadDraft(draft_, path_, withCompanions);

@@ -19,6 +19,7 @@
 #include "formats/format_table.h"
 #include "formats/write_losses.h"
 #include "model/error_codes.h"
+#include "model/translate.h"
 #include "platform/dir_search.h"
 #include "platform/folder_listing.h"
 #include "platform/path_helpers.h"
@@ -53,10 +54,12 @@ class Reporter : public BatchObserver {
         if (request_.settings.quiet) return;
         const std::string file = FileMessage(entry.fullPath);
         for (const std::string& loss : draft.losses)
-            err_ << file << "warning: " << DraftText(loss) << "\n";
+            err_ << file << withArgument(translate("Cli", "warning: %1"), DraftText(loss)) << "\n";
         for (const std::string& loss : WriteLosses(draft, request_.formatCode, options_))
-            err_ << file << "warning: writing " << formatLabel(request_.formatCode) << ": "
-                 << DraftText(loss) << "\n";
+            err_ << file
+                 << withArguments(translate("Cli", "warning: writing %1: %2"),
+                                  {formatLabel(request_.formatCode), DraftText(loss)})
+                 << "\n";
     }
     void outputWritten(const JobEntry& entry, const std::string& path) override {
         if (!request_.settings.quiet)
@@ -64,8 +67,10 @@ class Reporter : public BatchObserver {
     }
     void outputRemoved(const JobEntry& entry, const std::string& path) override {
         if (!request_.settings.quiet)
-            out_ << TerminalText(entry.fullPath) << ": deleted " << TerminalText(path)
-                 << " (old file of the output replaced)\n";
+            out_ << TerminalText(entry.fullPath) << ": "
+                 << withArgument(translate("Cli", "deleted %1 (old file of the output replaced)"),
+                                 TerminalText(path))
+                 << "\n";
     }
 
   private:
@@ -98,7 +103,8 @@ bool convertDraft(const std::string& path, const std::string& destination, int d
     CliBatchQuestions questions(settings, err, request.existing, request.withCompanions);
     questions.setCurrentFile(path);
     Host host(questions, nullptr);
-    host.wifReadCompatHint = "(--wif-read-compat reads it as WIF from another program)";
+    host.wifReadCompatHint =
+        translate("Cli", "(--wif-read-compat reads it as WIF from another program)");
     configureBatch(host.options, request, destination);
     if (!AddFile(list, path, host.options, questions) || list.empty()) return !questions.failed();
     if (draft > 0)
@@ -130,7 +136,9 @@ class Progress {
     void show(size_t finished) {
         if (!enabled_) return;
         finished_ = finished;
-        err_ << "\r\x1b[K" << ProgramPrefix() << finished_ << " of " << total_ << " files"
+        err_ << "\r\x1b[K" << ProgramPrefix()
+             << withArguments(translate("Cli", "%1 of %2 files"),
+                              {std::to_string(finished_), std::to_string(total_)})
              << std::flush;
     }
     void wipe() {
@@ -188,13 +196,17 @@ std::string refusalText(const CliInput& input, const OutputPlan& plan) {
         case PlanRefusal::None:
             return "";
         case PlanRefusal::Itself:
-            return file + "note: its output " + TerminalText(plan.conflict) +
-                   " would be the file itself: passed over";
+            return file + withArgument(translate("Cli",
+                                                 "note: its output %1 would be the file itself: "
+                                                 "passed over"),
+                                       TerminalText(plan.conflict));
         case PlanRefusal::ReplacesInput:
-            return file + TerminalText(plan.conflict) + " is an input of this run: not replaced";
+            return file + withArgument(translate("Cli", "%1 is an input of this run: not replaced"),
+                                       TerminalText(plan.conflict));
         case PlanRefusal::WrittenEarlier:
-            return file + TerminalText(plan.conflict) + " would also be written from " +
-                   TerminalText(plan.earlierInput) + ": not converted";
+            return file + withArguments(
+                              translate("Cli", "%1 would also be written from %2: not converted"),
+                              {TerminalText(plan.conflict), TerminalText(plan.earlierInput)});
     }
     return "";
 }
@@ -258,10 +270,11 @@ int ConvertCommand(const CliRequest& request, std::ostream& out, std::ostream& e
     Progress progress(err, showProgress && !request.settings.quiet);
     Options options;
     ApplyCliSettings(options, request.settings);
-    progress.step("looking for drafts");
+    progress.step(translate("Cli", "looking for drafts"));
     const std::vector<CliInput> inputs =
         CollectInputs(request.files, request.recursive, request.withCompanions, options);
-    progress.step("planning the outputs of " + std::to_string(inputs.size()) + " files");
+    progress.step(withArgument(translate("Cli", "planning the outputs of %1 files"),
+                               std::to_string(inputs.size())));
     const std::vector<OutputPlan> plans = PlanRun(inputs, request);
     unsigned threads = request.jobs;
     if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
@@ -282,7 +295,8 @@ int ConvertCommand(const CliRequest& request, std::ostream& out, std::ostream& e
         },
         [&](size_t finished) { progress.show(finished); });
     progress.wipe();
-    if (inputs.empty() && !request.settings.quiet) err << ProgramPrefix() << "no drafts found\n";
+    if (inputs.empty() && !request.settings.quiet)
+        err << ProgramPrefix() << translate("Cli", "no drafts found") << "\n";
     return failed ? 1 : 0;
 }
 

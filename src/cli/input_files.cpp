@@ -8,6 +8,7 @@
 #include "batch/output_plan.h"
 #include "formats/companion_files.h"
 #include "formats/format_table.h"
+#include "model/translate.h"
 #include "platform/dir_search.h"
 #include "platform/path_helpers.h"
 
@@ -74,7 +75,10 @@ class Collector {
             entries.push_back(*it);
         if (ec) {
             if (seen_.insert(FileIdentity(dir)).second)
-                inputs_.push_back({dir, "cannot read the folder: " + ec.message(), subfolder});
+                inputs_.push_back(
+                    {dir,
+                     withArgument(translate("Cli", "cannot read the folder: %1"), ec.message()),
+                     subfolder});
             return;
         }
         std::sort(entries.begin(), entries.end(),

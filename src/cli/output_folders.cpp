@@ -4,6 +4,7 @@
 #include <system_error>
 #include <vector>
 
+#include "model/translate.h"
 #include "platform/dir_search.h"
 
 namespace korvane {
@@ -29,11 +30,13 @@ std::string OutputFolders::ensure(const std::string& folder) {
     const std::vector<std::string> levels = withParents(folder);
     for (const std::string& level : levels)
         if (known_.count(level) && !directoryExists(level))
-            return "the folder " + level + " was removed during the run: not created again";
+            return withArgument(
+                translate("Cli", "the folder %1 was removed during the run: not created again"),
+                level);
     if (!directoryExists(folder)) {
         std::error_code ec;
         std::filesystem::create_directories(folder, ec);  // 0777 & umask
-        if (ec) return "cannot create the folder: " + ec.message();
+        if (ec) return withArgument(translate("Cli", "cannot create the folder: %1"), ec.message());
     }
     known_.insert(levels.begin(), levels.end());
     return {};

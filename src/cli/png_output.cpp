@@ -11,6 +11,7 @@
 #include <system_error>
 #include <thread>
 
+#include "model/translate.h"
 #include "platform/file_error.h"
 #include "platform/output_file.h"
 #include "render/draft_renderer.h"
@@ -110,15 +111,15 @@ bool encodable(const RgbImage& image) {
 }
 
 std::string writeBytes(std::string bytes, const std::string& path, Placement placement) {
-    if (bytes.empty()) return "the picture could not be encoded as PNG";
+    if (bytes.empty()) return translate("Cli", "the picture could not be encoded as PNG");
     try {
         OutputFile out(path);
         out.write(std::move(bytes));
         out.commit(placement);
     } catch (const OutputExists&) {
-        return kPictureExists;
+        return translateMarked("Cli", kPictureExists);
     } catch (const FileError& e) {
-        return e.what();
+        return translateMarked("FileError", e.what());
     }
     return {};
 }

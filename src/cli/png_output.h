@@ -4,15 +4,17 @@
 #include <string>
 
 #include "model/draft.h"
+#include "model/translate.h"
 #include "platform/output_set.h"
 #include "render/draft_layout.h"
 #include "render/rgb_image.h"
 
 namespace korvane {
 
-// The reason given when a picture's name was taken after it was checked.
+// The reason given when a picture's name was taken after it was checked
+// (marked for the catalogues: translateMarked("Cli", kPictureExists)).
 inline constexpr const char* kPictureExists =
-    "already exists; not replaced (use --overwrite to replace it)";
+    KORVANE_TRANSLATE_NOOP("Cli", "already exists; not replaced (use --overwrite to replace it)");
 
 // The PNG file of image, as bytes; empty when libpng refused it.
 std::string EncodePng(const RgbImage& image);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "cli/cli_message.h"
+#include "model/translate.h"
 
 namespace korvane {
 
@@ -17,7 +18,10 @@ int FinishStandardOutput(int status, std::ostream& out, std::ostream& err) {
         if (out.good()) return status;
         why = errno;
     }
-    err << ProgramPrefix() << "standard output: " << (why != 0 ? std::strerror(why) : "write error")
+    err << ProgramPrefix()
+        << withArgument(
+               translate("Cli", "standard output: %1"),
+               why != 0 ? std::string(std::strerror(why)) : translate("Cli", "write error"))
         << "\n"
         << std::flush;
     return 1;

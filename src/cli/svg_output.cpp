@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "cli/png_output.h"
+#include "model/translate.h"
 #include "platform/file_error.h"
 #include "platform/output_file.h"
 #include "render/svg_picture.h"
@@ -25,9 +26,9 @@ std::string WriteSvg(const RgbImage& image, const std::string& path, const std::
         out.write(EncodeSvg(image, title));
         out.commit(placement);
     } catch (const OutputExists&) {
-        return kPictureExists;
+        return translateMarked("Cli", kPictureExists);
     } catch (const FileError& e) {
-        return e.what();
+        return translateMarked("FileError", e.what());
     }
     return {};
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "model/translate.h"
 #include "render/draft_renderer.h"
 #include "render/draft_view.h"
 
@@ -179,22 +180,29 @@ void drawDifferences(RgbImage& image, int x0, const DraftView& a, const Differen
 }
 
 std::string cells(int64_t n) {
-    return std::to_string(n) + (n == 1 ? " cell" : " cells");
+    return withArgument(n == 1 ? translate("Cli", "%1 cell") : translate("Cli", "%1 cells"),
+                        std::to_string(n));
 }
 
 }  // namespace
 
 std::string DescribeDifference(const ClothDifference& d) {
     if (d.same()) {
-        if (d.roundedCells == 0) return "the cloth is the same";
-        return "same cloth; colours rounded by at most " + std::to_string(d.roundedLevels) +
-               (d.roundedLevels == 1 ? " level" : " levels");
+        if (d.roundedCells == 0) return translate("Cli", "the cloth is the same");
+        return withArgument(
+            d.roundedLevels == 1
+                ? translate("Cli", "same cloth; colours rounded by at most %1 level")
+                : translate("Cli", "same cloth; colours rounded by at most %1 levels"),
+            std::to_string(d.roundedLevels));
     }
     std::string text;
-    if (d.structureCells > 0) text = "the cloth differs at " + cells(d.structureCells);
+    if (d.structureCells > 0)
+        text = withArgument(translate("Cli", "the cloth differs at %1"), cells(d.structureCells));
     if (d.colorCells > 0) {
         if (!text.empty()) text += "; ";
-        text += cells(d.colorCells) + (d.colorCells == 1 ? " changes colour" : " change colour");
+        text += withArgument(d.colorCells == 1 ? translate("Cli", "%1 changes colour")
+                                               : translate("Cli", "%1 change colour"),
+                             cells(d.colorCells));
     }
     return text;
 }

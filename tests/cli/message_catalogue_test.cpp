@@ -1,6 +1,7 @@
 // korvane-convert's translations without Qt: the compiled catalogue read
 // field by field, the language the environment asks for, and the messages of
-// a run in German, Swedish and (under LC_ALL=C) English.
+// a run in German, Swedish and (under LC_ALL=C) English: the core's and
+// korvane-convert's own.
 
 #include "cli/message_catalogue.h"
 
@@ -63,8 +64,19 @@ class Qm {
     std::string bytes_;
 };
 
-int convert(const std::string& env, const std::string& args, std::string* err) {
-    return runCommand(env + " " + shellQuote(KORVANE_CONVERT) + " " + args, nullptr, err);
+int convert(const std::string& env, const std::string& args, std::string* err,
+            std::string* out = nullptr) {
+    return runCommand(env + " " + shellQuote(KORVANE_CONVERT) + " " + args, out, err);
+}
+
+bool haveCatalogues() {
+    return fileExists(std::string(KORVANE_BUILT_TRANSLATIONS) + "/korvane_de.qm");
+}
+
+// The environment of a run that finds the built catalogues.
+std::string withCatalogues(const std::string& env) {
+    return "KORVANE_TRANSLATIONS_DIR=" + shellQuote(KORVANE_BUILT_TRANSLATIONS) +
+           " LANGUAGE= " + env;
 }
 
 }  // namespace
@@ -138,12 +150,9 @@ TEST(MessageCatalogue, CoreTextsGoThroughTheTranslator) {
 // A run's messages from the core in the locale's language; English under
 // LC_ALL=C and for a language without a catalogue.
 TEST(MessageCatalogue, RunSpeaksTheLocalesLanguage) {
-    if (!fileExists(std::string(KORVANE_BUILT_TRANSLATIONS) + "/korvane_de.qm"))
-        GTEST_SKIP() << "no compiled catalogues (built with the window only)";
+    if (!haveCatalogues()) GTEST_SKIP() << "no compiled catalogues (built with the window only)";
     TempDir dir;
     writeFile(dir.file("BROKEN.DES"), "not a draft");
-    const std::string catalogues =
-        "KORVANE_TRANSLATIONS_DIR=" + shellQuote(KORVANE_BUILT_TRANSLATIONS) + " LANGUAGE= ";
     const std::string args = "--info " + shellQuote(dir.file("BROKEN.DES"));
     const struct {
         const char* env;
@@ -156,7 +165,73 @@ TEST(MessageCatalogue, RunSpeaksTheLocalesLanguage) {
     };
     for (const auto& c : cases) {
         std::string err;
-        EXPECT_NE(convert(catalogues + c.env, args, &err), 0) << c.env;
+        EXPECT_NE(convert(withCatalogues(c.env), args, &err), 0) << c.env;
         EXPECT_NE(err.find(c.expected), std::string::npos) << c.env << ": " << err;
+    }
+}
+
+// korvane-convert's own words in the locale's language: the labels of --info,
+// their values in one column after the longest label, the mark of a warning
+// and a usage error of the option parser with its names and numbers kept.
+// English, byte for byte, under LC_ALL=C.
+TEST(MessageCatalogue, OwnWordsSpeakTheLocalesLanguage) {
+    if (!haveCatalogues()) GTEST_SKIP() << "no compiled catalogues (built with the window only)";
+    const std::string draft = fixture("dtx_treadled.dtx");
+    const struct {
+        const char* env;
+        const char* file;
+        const char* summary;
+        const char* warning;
+        const char* usage;
+    } cases[] = {
+        {"LC_ALL= LC_MESSAGES= LANG=de_DE.UTF-8", "Datei:            ",
+         "Kettf\u00e4den:        8\n"
+         "Schussf\u00e4den:      7\n"
+         "Benutzte Sch\u00e4fte: 4 von 4\n"
+         "Benutzte Tritte:  keine (Schaftfolge)\n"
+         "Benutzte Farben:  4\n"
+         "Anschn\u00fcrung:      nein\n"
+         "Farbpalette:      ja\n"
+         "Beschreibung:     \"two color twill.wif\"\n"
+         "Notizen:          3 Zeilen, 41 Zeichen\n",
+         ": Warnung: thread spacing: not kept\n",
+         "korvane-convert: --jobs: h\u00f6chstens 1 erlaubt, aber 2 angegeben\n"
+         "\u201ekorvane-convert --help\u201c liefert weitere Informationen.\n"},
+        {"LC_ALL= LC_MESSAGES= LANG=sv_SE.UTF-8", "Fil:             ",
+         "Varptr\u00e5dar:      8\n"
+         "Inslag:          7\n"
+         "Anv\u00e4nda skaft:   4 av 4\n"
+         "Anv\u00e4nda trampor: inga (lyftplan)\n"
+         "Anv\u00e4nda f\u00e4rger:  4\n"
+         "Uppknytning:     nej\n"
+         "F\u00e4rgpalett:      ja\n"
+         "Beskrivning:     \"two color twill.wif\"\n"
+         "Anteckningar:    3 rader, 41 tecken\n",
+         ": varning: thread spacing: not kept\n",
+         "korvane-convert: --jobs: h\u00f6gst 1 till\u00e5ts men 2 angavs\n"
+         "F\u00f6rs\u00f6k med \u201dkorvane-convert --help\u201d f\u00f6r mer information.\n"},
+        {"LC_ALL=C LANG=de_DE.UTF-8", "File:          ",
+         "Ends:          8\n"
+         "Picks:         7\n"
+         "Shafts used:   4 of 4\n"
+         "Treadles used: none (lift plan)\n"
+         "Colours used:  4\n"
+         "Tie-up:        no\n"
+         "Palette:       yes\n"
+         "Description:   \"two color twill.wif\"\n"
+         "Notes:         3 lines, 41 characters\n",
+         ": warning: thread spacing: not kept\n",
+         "korvane-convert: --jobs: At Most 1 required but received 2\n"
+         "Try 'korvane-convert --help' for more information.\n"},
+    };
+    for (const auto& c : cases) {
+        std::string out, err;
+        EXPECT_EQ(convert(withCatalogues(c.env), "--info " + shellQuote(draft), &err, &out), 0)
+            << c.env;
+        EXPECT_EQ(out, std::string(c.file) + draft + "\n" + c.summary) << c.env;
+        EXPECT_NE(err.find(draft + c.warning), std::string::npos) << c.env << ": " << err;
+
+        EXPECT_EQ(convert(withCatalogues(c.env), "--jobs 1 --jobs 2 --to wv a.wv", &err), 2);
+        EXPECT_EQ(err, c.usage) << c.env;
     }
 }
