@@ -62,7 +62,7 @@ bool refuseUnreplaceable(const std::string& path, Questions& questions) {
     if (text.empty()) return false;
     MessageBox box;
     box.text = text;
-    box.title = "Error writing " + GetFileName(path);
+    box.title = translate("Batch", "Error writing ") + GetFileName(path);
     box.icon = MsgIcon::Critical;
     box.helpContext = help::kConversionFailed;
     questions.messageBox(box);

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "model/translate.h"
 #include "platform/file_error.h"
 #include "platform/output_target.h"
 #include "platform/replace_check.h"
@@ -37,21 +38,24 @@ PictureCheck CheckPictureOutput(const std::string& path, const std::vector<std::
     if (kind == TargetKind::Absent) return PictureCheck{};
     const std::string special = TargetRefusalText(kind);
     if (!special.empty()) return refused(special);
-    if (isAnyOf(path, reads)) return refused("is a draft this run reads: not replaced");
+    if (isAnyOf(path, reads))
+        return refused(translate("Batch", "is a draft this run reads: not replaced"));
     switch (existing) {
         case ExistingPicture::Refuse:
-            return refused("already exists; not replaced (use --overwrite to replace it)");
+            return refused(
+                translate("Batch", "already exists; not replaced (use --overwrite to replace it)"));
         case ExistingPicture::Keep:
             return PictureCheck{PictureCheck::Kept, Placement::New,
-                                "already exists; kept (--no-clobber)"};
+                                translate("Batch", "already exists; kept (--no-clobber)")};
         case ExistingPicture::Replace:
             break;
     }
     const int blocker = replaceBlocker(path);
     if (blocker != 0 && blocker != ENOENT) {
-        const std::string text = fileErrorText(fileErrorFromErrno(blocker));
-        return refused("cannot be replaced: " +
-                       (text.empty() ? std::string("Unknown error") : text));
+        const char* text = fileErrorText(fileErrorFromErrno(blocker));
+        return refused(withArgument(translate("Batch", "cannot be replaced: %1"),
+                                    *text == '\0' ? translate("Batch", "Unknown error")
+                                                  : translateMarked("FileError", text)));
     }
     return PictureCheck{PictureCheck::Write, Placement::Replace, {}};
 }

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include "model/translate.h"
+
 namespace korvane {
 
 namespace {
@@ -27,7 +29,9 @@ TargetKind OutputTargetKind(const std::string& path) {
 std::string TargetRefusalText(TargetKind kind) {
     switch (kind) {
         case TargetKind::Special:
-            return "not a file but a device, FIFO or socket (or a link to one): nothing written";
+            return translate("Batch",
+                             "not a file but a device, FIFO or socket (or a link to one): nothing "
+                             "written");
         default:
             return {};
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "model/translate.h"
 #include "render/draft_renderer.h"
 #include "render/draft_view.h"
 
@@ -178,23 +179,30 @@ void drawDifferences(RgbImage& image, int x0, const DraftView& a, const Differen
     }
 }
 
-std::string cells(int64_t n) {
-    return std::to_string(n) + (n == 1 ? " cell" : " cells");
+// The text for one or for n, n put in.
+std::string counted(int64_t n, const char* one, const char* many) {
+    return withArgument(translateMarked("Compare", n == 1 ? one : many), std::to_string(n));
 }
 
 }  // namespace
 
 std::string DescribeDifference(const ClothDifference& d) {
     if (d.same()) {
-        if (d.roundedCells == 0) return "the cloth is the same";
-        return "same cloth; colours rounded by at most " + std::to_string(d.roundedLevels) +
-               (d.roundedLevels == 1 ? " level" : " levels");
+        if (d.roundedCells == 0) return translate("Compare", "the cloth is the same");
+        return counted(
+            d.roundedLevels,
+            KORVANE_TRANSLATE_NOOP("Compare", "same cloth; colours rounded by at most %1 level"),
+            KORVANE_TRANSLATE_NOOP("Compare", "same cloth; colours rounded by at most %1 levels"));
     }
     std::string text;
-    if (d.structureCells > 0) text = "the cloth differs at " + cells(d.structureCells);
+    if (d.structureCells > 0)
+        text = counted(d.structureCells,
+                       KORVANE_TRANSLATE_NOOP("Compare", "the cloth differs at %1 cell"),
+                       KORVANE_TRANSLATE_NOOP("Compare", "the cloth differs at %1 cells"));
     if (d.colorCells > 0) {
         if (!text.empty()) text += "; ";
-        text += cells(d.colorCells) + (d.colorCells == 1 ? " changes colour" : " change colour");
+        text += counted(d.colorCells, KORVANE_TRANSLATE_NOOP("Compare", "%1 cell changes colour"),
+                        KORVANE_TRANSLATE_NOOP("Compare", "%1 cells change colour"));
     }
     return text;
 }
