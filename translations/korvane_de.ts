@@ -755,6 +755,486 @@ deren Ausgabe die Eingabe selbst wäre, wird mit einem Hinweis übergangen.</tra
         <source> contains more than one weaving.  Please select the draft you want to convert.</source>
         <translation> enthält mehr als ein Webmuster.  Bitte wählen Sie die Patrone, die umgewandelt werden soll.</translation>
     </message>
+    <message>
+        <source>colour %1 is not in the palette of %2 colours</source>
+        <translation>Farbe %1 ist nicht in der Farbpalette mit %2 Farben</translation>
+    </message>
+    <message>
+        <source>colour %1: &quot;%2&quot; is not r,g,b with each from 0 to 255</source>
+        <translation>Farbe %1: „%2“ ist nicht r,g,b mit Werten von 0 bis 255</translation>
+    </message>
+    <message>
+        <source>colours given but the file has no palette</source>
+        <translation>Farben angegeben, aber die Datei hat keine Farbpalette</translation>
+    </message>
+    <message>
+        <source>%1 palette colours: those after 256 dropped (threads of theirs take colour 256)</source>
+        <translation>%1 Palettenfarben: die nach der 256. weggelassen (ihre Fäden erhalten Farbe 256)</translation>
+    </message>
+    <message>
+        <source>end %1: &quot;%2&quot; is not a colour number</source>
+        <translation>Kettfaden %1: „%2“ ist keine Farbnummer</translation>
+    </message>
+    <message>
+        <source>pick %1: &quot;%2&quot; is not a colour number</source>
+        <translation>Schussfaden %1: „%2“ ist keine Farbnummer</translation>
+    </message>
+    <message>
+        <source>%1 is not a Fiberworks draft: it does not begin with @@StartDTX</source>
+        <translation>%1 ist keine Fiberworks-Patrone (@@StartDTX fehlt am Anfang)</translation>
+    </message>
+    <message>
+        <source>[%1] appears more than once: only the first is read</source>
+        <translation>[%1] kommt mehrfach vor: nur der erste Abschnitt wird gelesen</translation>
+    </message>
+    <message>
+        <source>%1: the file has neither a lift plan nor a tie-up with a treadling</source>
+        <translation>%1: Die Datei hat weder eine Schaftfolge noch eine Anschnürung mit Trittfolge</translation>
+    </message>
+    <message>
+        <source>[Tieup] a character other than 0 and 1 read as not tied</source>
+        <translation>[Tieup] ein anderes Zeichen als 0 und 1 als nicht angeschnürt gelesen</translation>
+    </message>
+    <message>
+        <source>[Liftplan] a character other than 0 and 1 read as not lifted</source>
+        <translation>[Liftplan] ein anderes Zeichen als 0 und 1 als nicht gehoben gelesen</translation>
+    </message>
+    <message>
+        <source>[Liftplan] lifts other shafts than the treadling: the treadling is read</source>
+        <translation>[Liftplan] hebt andere Schäfte als die Trittfolge: die Trittfolge wird gelesen</translation>
+    </message>
+    <message>
+        <source>%1 ends: those after %2 dropped</source>
+        <translation>%1 Kettfäden: die nach dem %2. weggelassen</translation>
+    </message>
+    <message>
+        <source>%1 picks: those after %2 dropped</source>
+        <translation>%1 Schussfäden: die nach dem %2. weggelassen</translation>
+    </message>
+    <message>
+        <source>%1 shafts: shafts above 32 dropped</source>
+        <translation>%1 Schäfte: Schäfte über 32 weggelassen</translation>
+    </message>
+    <message>
+        <source>shafts above 32 dropped from the lifts</source>
+        <translation>Schäfte über 32 aus den Hebungen weggelassen</translation>
+    </message>
+    <message>
+        <source>thread spacing: not kept</source>
+        <translation>Fadenabstände: nicht erhalten</translation>
+    </message>
+    <message>
+        <source>description of %1 characters: cut to 255</source>
+        <translation>Beschreibung mit %1 Zeichen: auf 255 gekürzt</translation>
+    </message>
+    <message>
+        <source>several shafts on an end, the first kept</source>
+        <translation>mehrere Schäfte auf einem Kettfaden, der erste beibehalten</translation>
+    </message>
+    <message>
+        <source>a shaft above 32 dropped</source>
+        <translation>ein Schaft über 32 weggelassen</translation>
+    </message>
+    <message>
+        <source>end %1: &quot;%2&quot; is not a shaft number</source>
+        <translation>Kettfaden %1: „%2“ ist keine Schaftnummer</translation>
+    </message>
+    <message>
+        <source>pick %1: &quot;%2&quot; is not a treadle number</source>
+        <translation>Schussfaden %1: „%2“ ist keine Trittnummer</translation>
+    </message>
+    <message>
+        <source>pick %1: treadle %2 is above the %3 treadles of the draft</source>
+        <translation>Schussfaden %1: Tritt %2 verwendet, die Patrone hat aber nur %3 Tritte</translation>
+    </message>
+    <message>
+        <source>PWA File is not the correct format</source>
+        <translation>Die PWA-Datei hat nicht das richtige Format</translation>
+    </message>
+    <message>
+        <source>PWE File is not the correct format</source>
+        <translation>Die PWE-Datei hat nicht das richtige Format</translation>
+    </message>
+    <message>
+        <source>PCL File is not the correct format</source>
+        <translation>Die PCL-Datei hat nicht das richtige Format</translation>
+    </message>
+    <message>
+        <source>%1 does not contain a VGA color palette, ignoring file.</source>
+        <translation>%1 enthält keine VGA-Farbpalette, die Datei wird ignoriert.</translation>
+    </message>
+    <message>
+        <source>PTL File is not the correct format</source>
+        <translation>Die PTL-Datei hat nicht das richtige Format</translation>
+    </message>
+    <message>
+        <source>PWV File is not the correct format</source>
+        <translation>Die PWV-Datei hat nicht das richtige Format</translation>
+    </message>
+    <message>
+        <source>%1: end %2</source>
+        <translation>%1: Kettfaden %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 ends, the first end %3</source>
+        <translation>%1: %2 Kettfäden, der erste Kettfaden %3</translation>
+    </message>
+    <message>
+        <source>%1: pick %2</source>
+        <translation>%1: Schussfaden %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 picks, the first pick %3</source>
+        <translation>%1: %2 Schussfäden, der erste Schussfaden %3</translation>
+    </message>
+    <message>
+        <source>%1: row %2</source>
+        <translation>%1: Reihe %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 rows, the first row %3</source>
+        <translation>%1: %2 Reihen, die erste Reihe %3</translation>
+    </message>
+    <message>
+        <source>%1: treadle %2</source>
+        <translation>%1: Tritt %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 treadles, the first treadle %3</source>
+        <translation>%1: %2 Tritte, der erste Tritt %3</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a draft (%2 bytes; at most %3)</source>
+        <translation>%1 ist zu groß für eine Patrone (%2 Bytes; höchstens %3)</translation>
+    </message>
+    <message>
+        <source>picks no single treadle weaves, read as a lift plan without the tie-up</source>
+        <translation>Schussfäden, die kein einzelner Tritt webt, als Schaftfolge ohne Anschnürung gelesen</translation>
+    </message>
+    <message>
+        <source>%1 treadles: the tie-up of treadles above 64 dropped (the lifts are kept)</source>
+        <translation>%1 Tritte: die Anschnürung der Tritte über 64 weggelassen (die Hebungen bleiben erhalten)</translation>
+    </message>
+    <message>
+        <source>sinking shed: read as the shafts lifted (the shafts not sunk)</source>
+        <translation>Tieffach: als gehobene Schäfte gelesen (die nicht gesenkten Schäfte)</translation>
+    </message>
+    <message>
+        <source>%1 is not a TempoWeave archive (%2)</source>
+        <translation>%1 ist kein TempoWeave-Archiv (%2)</translation>
+    </message>
+    <message>
+        <source>%1 holds no %2, the draft of a TempoWeave archive</source>
+        <translation>%1 enthält keine %2, die Patrone eines TempoWeave-Archivs</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is encrypted</source>
+        <translation>%1 in %2 ist verschlüsselt</translation>
+    </message>
+    <message>
+        <source>%1 in %2 would unpack to %3 bytes; a WIF file Korvane reads has at most %4</source>
+        <translation>%1 in %2 würde zu %3 Bytes entpackt; eine WIF-Datei, die Korvane liest, hat höchstens %4</translation>
+    </message>
+    <message>
+        <source>%1 in %2 would unpack %3 bytes to %4, more than %5 times: the archive is damaged</source>
+        <translation>%1 in %2 würde %3 Bytes zu %4 entpacken, mehr als das %5-Fache: Das Archiv ist beschädigt</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is damaged</source>
+        <translation>%1 in %2 ist beschädigt</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is damaged (%3)</source>
+        <translation>%1 in %2 ist beschädigt (%3)</translation>
+    </message>
+    <message>
+        <source>%1 in %2 cannot be read</source>
+        <translation>%1 in %2 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>CRC error</source>
+        <translation>CRC-Fehler</translation>
+    </message>
+    <message>
+        <source>Compressed data invalid</source>
+        <translation>Komprimierte Daten ungültig</translation>
+    </message>
+    <message>
+        <source>Read error</source>
+        <translation>Lesefehler</translation>
+    </message>
+    <message>
+        <source>Not a zip archive</source>
+        <translation>Kein ZIP-Archiv</translation>
+    </message>
+    <message>
+        <source>Compression method not supported</source>
+        <translation>Komprimierungsverfahren nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Zip archive inconsistent</source>
+        <translation>ZIP-Archiv inkonsistent</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>fehlt</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>keine Zahl</translation>
+    </message>
+    <message>
+        <source>a count cannot be negative</source>
+        <translation>eine Anzahl kann nicht negativ sein</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>zu groß</translation>
+    </message>
+    <message>
+        <source>not a colour number</source>
+        <translation>keine Farbnummer</translation>
+    </message>
+    <message>
+        <source>colour numbers start at 1</source>
+        <translation>Farbnummern beginnen bei 1</translation>
+    </message>
+    <message>
+        <source>no colour 0, the default colour used</source>
+        <translation>keine Farbe 0, die Standardfarbe verwendet</translation>
+    </message>
+    <message>
+        <source>past the %1 colours of the table, the default colour used</source>
+        <translation>jenseits der %1 Farben der Farbtabelle, die Standardfarbe verwendet</translation>
+    </message>
+    <message>
+        <source>colours above 256 dropped, the default colour used</source>
+        <translation>Farben über 256 weggelassen, die Standardfarbe verwendet</translation>
+    </message>
+    <message>
+        <source>%1 contains a custom color palette in a format not supported by Korvane.<byte value="xd"/>The color Palette witll not be converted.</source>
+        <translation>%1 enthält eine eigene Farbpalette in einem Format, das Korvane nicht unterstützt.<byte value="xd"/>Die Farbpalette wird nicht umgewandelt.</translation>
+    </message>
+    <message>
+        <source>%1 contains a custom color palette with more than 256 colors.<byte value="xd"/>Korvane will only convert the first 256 colors</source>
+        <translation>%1 enthält eine eigene Farbpalette mit mehr als 256 Farben.<byte value="xd"/>Korvane wandelt nur die ersten 256 Farben um</translation>
+    </message>
+    <message>
+        <source>shafts above 32 dropped</source>
+        <translation>Schäfte über 32 weggelassen</translation>
+    </message>
+    <message>
+        <source>treadles above 64 dropped</source>
+        <translation>Tritte über 64 weggelassen</translation>
+    </message>
+    <message>
+        <source>ends on a second shaft dropped</source>
+        <translation>zweite Schäfte von Kettfäden weggelassen</translation>
+    </message>
+    <message>
+        <source>shaft numbers start at 1</source>
+        <translation>Schaftnummern beginnen bei 1</translation>
+    </message>
+    <message>
+        <source>treadle numbers start at 1</source>
+        <translation>Trittnummern beginnen bei 1</translation>
+    </message>
+    <message>
+        <source>treadles need a tie-up, and [CONTENTS] marks none</source>
+        <translation>Tritte brauchen eine Anschnürung, und [CONTENTS] nennt keine</translation>
+    </message>
+    <message>
+        <source>Korvane reads WIF 1.x only</source>
+        <translation>Korvane liest nur WIF 1.x</translation>
+    </message>
+    <message>
+        <source>not marked true: the file holds no weaving</source>
+        <translation>nicht als true markiert: die Datei enthält kein Webmuster</translation>
+    </message>
+    <message>
+        <source>Korvane reads at most 32767 ends</source>
+        <translation>Korvane liest höchstens 32767 Kettfäden</translation>
+    </message>
+    <message>
+        <source>Korvane reads at most 32767 picks</source>
+        <translation>Korvane liest höchstens 32767 Schussfäden</translation>
+    </message>
+    <message>
+        <source>%1: the file ends inside the %2</source>
+        <translation>%1: Die Datei endet innerhalb des Abschnitts „%2“</translation>
+    </message>
+    <message>
+        <source>header</source>
+        <translation>Dateikopf</translation>
+    </message>
+    <message>
+        <source>threading</source>
+        <translation>Einzug</translation>
+    </message>
+    <message>
+        <source>warp colours</source>
+        <translation>Kettfarben</translation>
+    </message>
+    <message>
+        <source>weft colours</source>
+        <translation>Schussfarben</translation>
+    </message>
+    <message>
+        <source>lift plan</source>
+        <translation>Schaftfolge</translation>
+    </message>
+    <message>
+        <source>tie-up</source>
+        <translation>Anschnürung</translation>
+    </message>
+    <message>
+        <source>treadling</source>
+        <translation>Trittfolge</translation>
+    </message>
+    <message>
+        <source>translation grids</source>
+        <translation>Übersetzungsraster</translation>
+    </message>
+    <message>
+        <source>palette</source>
+        <translation>Farbpalette</translation>
+    </message>
+    <message>
+        <source>notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>%1 is not a WeavePoint file</source>
+        <translation>%1 ist keine WeavePoint-Datei</translation>
+    </message>
+    <message>
+        <source>%1: unknown WeavePoint file version 0</source>
+        <translation>%1: unbekannte WeavePoint-Dateiversion 0</translation>
+    </message>
+    <message>
+        <source>%1: unknown WeavePoint file type %2</source>
+        <translation>%1: unbekannter WeavePoint-Dateityp %2</translation>
+    </message>
+    <message>
+        <source>file version %1, newer than 7: read as version 7</source>
+        <translation>Dateiversion %1, neuer als 7: als Version 7 gelesen</translation>
+    </message>
+    <message>
+        <source>%1: pick %2 presses treadle %3, above the %4 treadles of the draft</source>
+        <translation>%1: Schussfaden %2 verwendet Tritt %3, die Patrone hat aber nur %4 Tritte</translation>
+    </message>
+    <message>
+        <source>palette levels above 63 read as 63, the first in colour %1</source>
+        <translation>Palettenwerte über 63 als 63 gelesen, der erste in Farbe %1</translation>
+    </message>
+    <message>
+        <source>canvas of %1 ends, draft of %2</source>
+        <translation>Arbeitsfläche mit %1 Kettfäden, Patrone mit %2</translation>
+    </message>
+    <message>
+        <source>canvas of %1 picks, draft of %2</source>
+        <translation>Arbeitsfläche mit %1 Schussfäden, Patrone mit %2</translation>
+    </message>
+    <message>
+        <source>%1: end %2 has colour %3, beyond the palette of %4 colours</source>
+        <translation>%1: Kettfaden %2 hat Farbe %3, außerhalb der Farbpalette mit %4 Farben</translation>
+    </message>
+    <message>
+        <source>%1: pick %2 has colour %3, beyond the palette of %4 colours</source>
+        <translation>%1: Schussfaden %2 hat Farbe %3, außerhalb der Farbpalette mit %4 Farben</translation>
+    </message>
+    <message>
+        <source>notes: their length runs past the end of the file; not read</source>
+        <translation>Notizen: ihre Länge reicht über das Dateiende hinaus; nicht gelesen</translation>
+    </message>
+    <message>
+        <source>ends after the %1th are not kept (the draft has %2)</source>
+        <translation>Kettfäden nach dem %1. bleiben nicht erhalten (die Patrone hat %2)</translation>
+    </message>
+    <message>
+        <source>picks after the %1th are not kept (the draft has %2)</source>
+        <translation>Schussfäden nach dem %1. bleiben nicht erhalten (die Patrone hat %2)</translation>
+    </message>
+    <message>
+        <source>%1 ends in colours above %2 are written in colour %3</source>
+        <translation>%1 Kettfäden in Farben über %2 werden in Farbe %3 geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 picks in colours above %2 are written in colour %3</source>
+        <translation>%1 Schussfäden in Farben über %2 werden in Farbe %3 geschrieben</translation>
+    </message>
+    <message>
+        <source>palette entries %1 to %2 are not kept (the format holds %3)</source>
+        <translation>Paletteneinträge %1 bis %2 bleiben nicht erhalten (das Format fasst %3)</translation>
+    </message>
+    <message>
+        <source>the description is not written</source>
+        <translation>die Beschreibung wird nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>the notes are not written</source>
+        <translation>die Notizen werden nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>the tie-up and treadling are not written, only the lift plan: %1 pick lifts shafts that no treadle of the tie-up lifts</source>
+        <translation>Anschnürung und Trittfolge werden nicht geschrieben, nur die Schaftfolge: %1 Schussfaden hebt Schäfte, die kein Tritt der Anschnürung hebt</translation>
+    </message>
+    <message>
+        <source>the tie-up and treadling are not written, only the lift plan: %1 picks lift shafts that no treadle of the tie-up lifts</source>
+        <translation>Anschnürung und Trittfolge werden nicht geschrieben, nur die Schaftfolge: %1 Schussfäden heben Schäfte, die kein Tritt der Anschnürung hebt</translation>
+    </message>
+    <message>
+        <source>the description is not written (its first line is empty)</source>
+        <translation>die Beschreibung wird nicht geschrieben (ihre erste Zeile ist leer)</translation>
+    </message>
+    <message>
+        <source>the description keeps its first line only: &quot;%1&quot;</source>
+        <translation>von der Beschreibung bleibt nur die erste Zeile: „%1“</translation>
+    </message>
+    <message>
+        <source>%1 empty line of the notes is not written</source>
+        <translation>%1 leere Zeile der Notizen wird nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 empty lines of the notes are not written</source>
+        <translation>%1 leere Zeilen der Notizen werden nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>note lines after the %1th (%2 in all) are written, but Korvane reads back %1</source>
+        <translation>Notizzeilen nach der %1. (%2 insgesamt) werden geschrieben, aber Korvane liest nur %1 zurück</translation>
+    </message>
+    <message>
+        <source>lifts of shafts above %1 (the draft&apos;s shaft count) are not written</source>
+        <translation>Hebungen von Schäften über %1 (der Schaftzahl der Patrone) werden nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 picks lift shafts that no treadle of the tie-up lifts; they are written without a treadle</source>
+        <translation>%1 Schussfäden heben Schäfte, die kein Tritt der Anschnürung hebt; sie werden ohne Tritt geschrieben</translation>
+    </message>
+    <message>
+        <source>lifts of shafts above %1 are not kept</source>
+        <translation>Hebungen von Schäften über %1 bleiben nicht erhalten</translation>
+    </message>
+    <message>
+        <source>the description is cut to %1 characters: &quot;%2&quot;</source>
+        <translation>die Beschreibung wird auf %1 Zeichen gekürzt: „%2“</translation>
+    </message>
+    <message>
+        <source>lifts of more than %1 shafts (the draft&apos;s shaft count) lose their highest shafts</source>
+        <translation>Hebungen von mehr als %1 Schäften (der Schaftzahl der Patrone) verlieren ihre höchsten Schäfte</translation>
+    </message>
+    <message>
+        <source>the lift plan has %1 different lifts, more than %2 treadles: the weft file has no tie-up and no treadling</source>
+        <translation>die Schaftfolge hat %1 verschiedene Hebungen, mehr als %2 Tritte: die Schussdatei erhält keine Anschnürung und keine Trittfolge</translation>
+    </message>
+    <message>
+        <source>the lift plan is turned into a tie-up of %1 treadle</source>
+        <translation>die Schaftfolge wird in eine Anschnürung mit %1 Tritt umgewandelt</translation>
+    </message>
+    <message>
+        <source>the lift plan is turned into a tie-up of %1 treadles</source>
+        <translation>die Schaftfolge wird in eine Anschnürung mit %1 Tritten umgewandelt</translation>
+    </message>
 </context>
 <context>
     <name>JobList</name>

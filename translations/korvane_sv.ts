@@ -752,6 +752,486 @@ ett användningsfel.</translation>
         <source> contains more than one weaving.  Please select the draft you want to convert.</source>
         <translation> innehåller mer än ett vävmönster.  Välj den vävnota som du vill konvertera.</translation>
     </message>
+    <message>
+        <source>colour %1 is not in the palette of %2 colours</source>
+        <translation>färg %1 finns inte i färgpaletten med %2 färger</translation>
+    </message>
+    <message>
+        <source>colour %1: &quot;%2&quot; is not r,g,b with each from 0 to 255</source>
+        <translation>färg %1: ”%2” är inte r,g,b med värden från 0 till 255</translation>
+    </message>
+    <message>
+        <source>colours given but the file has no palette</source>
+        <translation>färger angivna men filen har ingen färgpalett</translation>
+    </message>
+    <message>
+        <source>%1 palette colours: those after 256 dropped (threads of theirs take colour 256)</source>
+        <translation>%1 palettfärger: de efter nummer 256 utelämnade (deras trådar får färg 256)</translation>
+    </message>
+    <message>
+        <source>end %1: &quot;%2&quot; is not a colour number</source>
+        <translation>varptråd %1: ”%2” är inget färgnummer</translation>
+    </message>
+    <message>
+        <source>pick %1: &quot;%2&quot; is not a colour number</source>
+        <translation>inslag %1: ”%2” är inget färgnummer</translation>
+    </message>
+    <message>
+        <source>%1 is not a Fiberworks draft: it does not begin with @@StartDTX</source>
+        <translation>%1 är inte en Fiberworks-vävnota: den börjar inte med @@StartDTX</translation>
+    </message>
+    <message>
+        <source>[%1] appears more than once: only the first is read</source>
+        <translation>[%1] förekommer flera gånger: bara det första avsnittet läses</translation>
+    </message>
+    <message>
+        <source>%1: the file has neither a lift plan nor a tie-up with a treadling</source>
+        <translation>%1: filen har varken lyftplan eller uppknytning med trampning</translation>
+    </message>
+    <message>
+        <source>[Tieup] a character other than 0 and 1 read as not tied</source>
+        <translation>[Tieup] ett annat tecken än 0 och 1 läst som inte uppknutet</translation>
+    </message>
+    <message>
+        <source>[Liftplan] a character other than 0 and 1 read as not lifted</source>
+        <translation>[Liftplan] ett annat tecken än 0 och 1 läst som inte lyft</translation>
+    </message>
+    <message>
+        <source>[Liftplan] lifts other shafts than the treadling: the treadling is read</source>
+        <translation>[Liftplan] lyfter andra skaft än trampningen: trampningen läses</translation>
+    </message>
+    <message>
+        <source>%1 ends: those after %2 dropped</source>
+        <translation>%1 varptrådar: de efter nummer %2 utelämnade</translation>
+    </message>
+    <message>
+        <source>%1 picks: those after %2 dropped</source>
+        <translation>%1 inslag: de efter nummer %2 utelämnade</translation>
+    </message>
+    <message>
+        <source>%1 shafts: shafts above 32 dropped</source>
+        <translation>%1 skaft: skaft över 32 utelämnade</translation>
+    </message>
+    <message>
+        <source>shafts above 32 dropped from the lifts</source>
+        <translation>skaft över 32 utelämnade ur lyften</translation>
+    </message>
+    <message>
+        <source>thread spacing: not kept</source>
+        <translation>trådavstånd: behålls inte</translation>
+    </message>
+    <message>
+        <source>description of %1 characters: cut to 255</source>
+        <translation>beskrivning med %1 tecken: kortad till 255</translation>
+    </message>
+    <message>
+        <source>several shafts on an end, the first kept</source>
+        <translation>flera skaft på en varptråd, det första behållet</translation>
+    </message>
+    <message>
+        <source>a shaft above 32 dropped</source>
+        <translation>ett skaft över 32 utelämnat</translation>
+    </message>
+    <message>
+        <source>end %1: &quot;%2&quot; is not a shaft number</source>
+        <translation>varptråd %1: ”%2” är inget skaftnummer</translation>
+    </message>
+    <message>
+        <source>pick %1: &quot;%2&quot; is not a treadle number</source>
+        <translation>inslag %1: ”%2” är inget trampnummer</translation>
+    </message>
+    <message>
+        <source>pick %1: treadle %2 is above the %3 treadles of the draft</source>
+        <translation>inslag %1: trampa %2 används, men vävnotan har bara %3 trampor</translation>
+    </message>
+    <message>
+        <source>PWA File is not the correct format</source>
+        <translation>PWA-filen har inte rätt format</translation>
+    </message>
+    <message>
+        <source>PWE File is not the correct format</source>
+        <translation>PWE-filen har inte rätt format</translation>
+    </message>
+    <message>
+        <source>PCL File is not the correct format</source>
+        <translation>PCL-filen har inte rätt format</translation>
+    </message>
+    <message>
+        <source>%1 does not contain a VGA color palette, ignoring file.</source>
+        <translation>%1 innehåller ingen VGA-färgpalett, filen ignoreras.</translation>
+    </message>
+    <message>
+        <source>PTL File is not the correct format</source>
+        <translation>PTL-filen har inte rätt format</translation>
+    </message>
+    <message>
+        <source>PWV File is not the correct format</source>
+        <translation>PWV-filen har inte rätt format</translation>
+    </message>
+    <message>
+        <source>%1: end %2</source>
+        <translation>%1: varptråd %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 ends, the first end %3</source>
+        <translation>%1: %2 varptrådar, den första varptråden %3</translation>
+    </message>
+    <message>
+        <source>%1: pick %2</source>
+        <translation>%1: inslag %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 picks, the first pick %3</source>
+        <translation>%1: %2 inslag, det första inslaget %3</translation>
+    </message>
+    <message>
+        <source>%1: row %2</source>
+        <translation>%1: rad %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 rows, the first row %3</source>
+        <translation>%1: %2 rader, den första raden %3</translation>
+    </message>
+    <message>
+        <source>%1: treadle %2</source>
+        <translation>%1: trampa %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 treadles, the first treadle %3</source>
+        <translation>%1: %2 trampor, den första trampan %3</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a draft (%2 bytes; at most %3)</source>
+        <translation>%1 är för stor för att vara en vävnota (%2 byte; högst %3)</translation>
+    </message>
+    <message>
+        <source>picks no single treadle weaves, read as a lift plan without the tie-up</source>
+        <translation>inslag som ingen enskild trampa väver, lästa som lyftplan utan uppknytning</translation>
+    </message>
+    <message>
+        <source>%1 treadles: the tie-up of treadles above 64 dropped (the lifts are kept)</source>
+        <translation>%1 trampor: uppknytningen av trampor över 64 utelämnad (lyften behålls)</translation>
+    </message>
+    <message>
+        <source>sinking shed: read as the shafts lifted (the shafts not sunk)</source>
+        <translation>nedgång: läst som lyfta skaft (de skaft som inte sänks)</translation>
+    </message>
+    <message>
+        <source>%1 is not a TempoWeave archive (%2)</source>
+        <translation>%1 är inte ett TempoWeave-arkiv (%2)</translation>
+    </message>
+    <message>
+        <source>%1 holds no %2, the draft of a TempoWeave archive</source>
+        <translation>%1 innehåller ingen %2, vävnotan i ett TempoWeave-arkiv</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is encrypted</source>
+        <translation>%1 i %2 är krypterad</translation>
+    </message>
+    <message>
+        <source>%1 in %2 would unpack to %3 bytes; a WIF file Korvane reads has at most %4</source>
+        <translation>%1 i %2 skulle packas upp till %3 byte; en WIF-fil som Korvane läser har högst %4</translation>
+    </message>
+    <message>
+        <source>%1 in %2 would unpack %3 bytes to %4, more than %5 times: the archive is damaged</source>
+        <translation>%1 i %2 skulle packa upp %3 byte till %4, mer än %5 gånger: arkivet är skadat</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is damaged</source>
+        <translation>%1 i %2 är skadad</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is damaged (%3)</source>
+        <translation>%1 i %2 är skadad (%3)</translation>
+    </message>
+    <message>
+        <source>%1 in %2 cannot be read</source>
+        <translation>%1 i %2 kan inte läsas</translation>
+    </message>
+    <message>
+        <source>CRC error</source>
+        <translation>CRC-fel</translation>
+    </message>
+    <message>
+        <source>Compressed data invalid</source>
+        <translation>Komprimerade data ogiltiga</translation>
+    </message>
+    <message>
+        <source>Read error</source>
+        <translation>Läsfel</translation>
+    </message>
+    <message>
+        <source>Not a zip archive</source>
+        <translation>Inte ett zip-arkiv</translation>
+    </message>
+    <message>
+        <source>Compression method not supported</source>
+        <translation>Komprimeringsmetoden stöds inte</translation>
+    </message>
+    <message>
+        <source>Zip archive inconsistent</source>
+        <translation>Zip-arkivet är inkonsekvent</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>saknas</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>inte ett tal</translation>
+    </message>
+    <message>
+        <source>a count cannot be negative</source>
+        <translation>ett antal kan inte vara negativt</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>för stort</translation>
+    </message>
+    <message>
+        <source>not a colour number</source>
+        <translation>inget färgnummer</translation>
+    </message>
+    <message>
+        <source>colour numbers start at 1</source>
+        <translation>färgnummer börjar på 1</translation>
+    </message>
+    <message>
+        <source>no colour 0, the default colour used</source>
+        <translation>ingen färg 0, standardfärgen används</translation>
+    </message>
+    <message>
+        <source>past the %1 colours of the table, the default colour used</source>
+        <translation>bortom färgtabellens %1 färger, standardfärgen används</translation>
+    </message>
+    <message>
+        <source>colours above 256 dropped, the default colour used</source>
+        <translation>färger över 256 utelämnade, standardfärgen används</translation>
+    </message>
+    <message>
+        <source>%1 contains a custom color palette in a format not supported by Korvane.<byte value="xd"/>The color Palette witll not be converted.</source>
+        <translation>%1 innehåller en egen färgpalett i ett format som Korvane inte stöder.<byte value="xd"/>Färgpaletten konverteras inte.</translation>
+    </message>
+    <message>
+        <source>%1 contains a custom color palette with more than 256 colors.<byte value="xd"/>Korvane will only convert the first 256 colors</source>
+        <translation>%1 innehåller en egen färgpalett med fler än 256 färger.<byte value="xd"/>Korvane konverterar bara de första 256 färgerna</translation>
+    </message>
+    <message>
+        <source>shafts above 32 dropped</source>
+        <translation>skaft över 32 utelämnade</translation>
+    </message>
+    <message>
+        <source>treadles above 64 dropped</source>
+        <translation>trampor över 64 utelämnade</translation>
+    </message>
+    <message>
+        <source>ends on a second shaft dropped</source>
+        <translation>varptrådars andra skaft utelämnade</translation>
+    </message>
+    <message>
+        <source>shaft numbers start at 1</source>
+        <translation>skaftnummer börjar på 1</translation>
+    </message>
+    <message>
+        <source>treadle numbers start at 1</source>
+        <translation>trampnummer börjar på 1</translation>
+    </message>
+    <message>
+        <source>treadles need a tie-up, and [CONTENTS] marks none</source>
+        <translation>trampor kräver en uppknytning, och [CONTENTS] anger ingen</translation>
+    </message>
+    <message>
+        <source>Korvane reads WIF 1.x only</source>
+        <translation>Korvane läser bara WIF 1.x</translation>
+    </message>
+    <message>
+        <source>not marked true: the file holds no weaving</source>
+        <translation>inte markerad som true: filen innehåller inget vävmönster</translation>
+    </message>
+    <message>
+        <source>Korvane reads at most 32767 ends</source>
+        <translation>Korvane läser högst 32767 varptrådar</translation>
+    </message>
+    <message>
+        <source>Korvane reads at most 32767 picks</source>
+        <translation>Korvane läser högst 32767 inslag</translation>
+    </message>
+    <message>
+        <source>%1: the file ends inside the %2</source>
+        <translation>%1: filen tar slut inne i avsnittet ”%2”</translation>
+    </message>
+    <message>
+        <source>header</source>
+        <translation>filhuvud</translation>
+    </message>
+    <message>
+        <source>threading</source>
+        <translation>inredning</translation>
+    </message>
+    <message>
+        <source>warp colours</source>
+        <translation>varpfärger</translation>
+    </message>
+    <message>
+        <source>weft colours</source>
+        <translation>inslagsfärger</translation>
+    </message>
+    <message>
+        <source>lift plan</source>
+        <translation>lyftplan</translation>
+    </message>
+    <message>
+        <source>tie-up</source>
+        <translation>uppknytning</translation>
+    </message>
+    <message>
+        <source>treadling</source>
+        <translation>trampning</translation>
+    </message>
+    <message>
+        <source>translation grids</source>
+        <translation>översättningsrutnät</translation>
+    </message>
+    <message>
+        <source>palette</source>
+        <translation>färgpalett</translation>
+    </message>
+    <message>
+        <source>notes</source>
+        <translation>anteckningar</translation>
+    </message>
+    <message>
+        <source>%1 is not a WeavePoint file</source>
+        <translation>%1 är inte en WeavePoint-fil</translation>
+    </message>
+    <message>
+        <source>%1: unknown WeavePoint file version 0</source>
+        <translation>%1: okänd WeavePoint-filversion 0</translation>
+    </message>
+    <message>
+        <source>%1: unknown WeavePoint file type %2</source>
+        <translation>%1: okänd WeavePoint-filtyp %2</translation>
+    </message>
+    <message>
+        <source>file version %1, newer than 7: read as version 7</source>
+        <translation>filversion %1, nyare än 7: läst som version 7</translation>
+    </message>
+    <message>
+        <source>%1: pick %2 presses treadle %3, above the %4 treadles of the draft</source>
+        <translation>%1: inslag %2 trampar trampa %3, men vävnotan har bara %4 trampor</translation>
+    </message>
+    <message>
+        <source>palette levels above 63 read as 63, the first in colour %1</source>
+        <translation>palettvärden över 63 lästa som 63, det första i färg %1</translation>
+    </message>
+    <message>
+        <source>canvas of %1 ends, draft of %2</source>
+        <translation>arbetsyta med %1 varptrådar, vävnota med %2</translation>
+    </message>
+    <message>
+        <source>canvas of %1 picks, draft of %2</source>
+        <translation>arbetsyta med %1 inslag, vävnota med %2</translation>
+    </message>
+    <message>
+        <source>%1: end %2 has colour %3, beyond the palette of %4 colours</source>
+        <translation>%1: varptråd %2 har färg %3, utanför färgpaletten med %4 färger</translation>
+    </message>
+    <message>
+        <source>%1: pick %2 has colour %3, beyond the palette of %4 colours</source>
+        <translation>%1: inslag %2 har färg %3, utanför färgpaletten med %4 färger</translation>
+    </message>
+    <message>
+        <source>notes: their length runs past the end of the file; not read</source>
+        <translation>anteckningar: längden når förbi filens slut; inte lästa</translation>
+    </message>
+    <message>
+        <source>ends after the %1th are not kept (the draft has %2)</source>
+        <translation>varptrådar efter nummer %1 behålls inte (vävnotan har %2)</translation>
+    </message>
+    <message>
+        <source>picks after the %1th are not kept (the draft has %2)</source>
+        <translation>inslag efter nummer %1 behålls inte (vävnotan har %2)</translation>
+    </message>
+    <message>
+        <source>%1 ends in colours above %2 are written in colour %3</source>
+        <translation>%1 varptrådar i färger över %2 skrivs i färg %3</translation>
+    </message>
+    <message>
+        <source>%1 picks in colours above %2 are written in colour %3</source>
+        <translation>%1 inslag i färger över %2 skrivs i färg %3</translation>
+    </message>
+    <message>
+        <source>palette entries %1 to %2 are not kept (the format holds %3)</source>
+        <translation>palettposterna %1 till %2 behålls inte (formatet rymmer %3)</translation>
+    </message>
+    <message>
+        <source>the description is not written</source>
+        <translation>beskrivningen skrivs inte</translation>
+    </message>
+    <message>
+        <source>the notes are not written</source>
+        <translation>anteckningarna skrivs inte</translation>
+    </message>
+    <message>
+        <source>the tie-up and treadling are not written, only the lift plan: %1 pick lifts shafts that no treadle of the tie-up lifts</source>
+        <translation>uppknytning och trampning skrivs inte, bara lyftplanen: %1 inslag lyfter skaft som ingen trampa i uppknytningen lyfter</translation>
+    </message>
+    <message>
+        <source>the tie-up and treadling are not written, only the lift plan: %1 picks lift shafts that no treadle of the tie-up lifts</source>
+        <translation>uppknytning och trampning skrivs inte, bara lyftplanen: %1 inslag lyfter skaft som ingen trampa i uppknytningen lyfter</translation>
+    </message>
+    <message>
+        <source>the description is not written (its first line is empty)</source>
+        <translation>beskrivningen skrivs inte (dess första rad är tom)</translation>
+    </message>
+    <message>
+        <source>the description keeps its first line only: &quot;%1&quot;</source>
+        <translation>beskrivningen behåller bara sin första rad: ”%1”</translation>
+    </message>
+    <message>
+        <source>%1 empty line of the notes is not written</source>
+        <translation>%1 tom rad i anteckningarna skrivs inte</translation>
+    </message>
+    <message>
+        <source>%1 empty lines of the notes are not written</source>
+        <translation>%1 tomma rader i anteckningarna skrivs inte</translation>
+    </message>
+    <message>
+        <source>note lines after the %1th (%2 in all) are written, but Korvane reads back %1</source>
+        <translation>anteckningsrader efter nummer %1 (%2 totalt) skrivs, men Korvane läser bara tillbaka %1</translation>
+    </message>
+    <message>
+        <source>lifts of shafts above %1 (the draft&apos;s shaft count) are not written</source>
+        <translation>lyft av skaft över %1 (vävnotans antal skaft) skrivs inte</translation>
+    </message>
+    <message>
+        <source>%1 picks lift shafts that no treadle of the tie-up lifts; they are written without a treadle</source>
+        <translation>%1 inslag lyfter skaft som ingen trampa i uppknytningen lyfter; de skrivs utan trampa</translation>
+    </message>
+    <message>
+        <source>lifts of shafts above %1 are not kept</source>
+        <translation>lyft av skaft över %1 behålls inte</translation>
+    </message>
+    <message>
+        <source>the description is cut to %1 characters: &quot;%2&quot;</source>
+        <translation>beskrivningen kortas till %1 tecken: ”%2”</translation>
+    </message>
+    <message>
+        <source>lifts of more than %1 shafts (the draft&apos;s shaft count) lose their highest shafts</source>
+        <translation>lyft av fler än %1 skaft (vävnotans antal skaft) förlorar sina högsta skaft</translation>
+    </message>
+    <message>
+        <source>the lift plan has %1 different lifts, more than %2 treadles: the weft file has no tie-up and no treadling</source>
+        <translation>lyftplanen har %1 olika lyft, fler än %2 trampor: inslagsfilen får ingen uppknytning och ingen trampning</translation>
+    </message>
+    <message>
+        <source>the lift plan is turned into a tie-up of %1 treadle</source>
+        <translation>lyftplanen görs om till en uppknytning med %1 trampa</translation>
+    </message>
+    <message>
+        <source>the lift plan is turned into a tie-up of %1 treadles</source>
+        <translation>lyftplanen görs om till en uppknytning med %1 trampor</translation>
+    </message>
 </context>
 <context>
     <name>JobList</name>

@@ -262,7 +262,7 @@ bool placeSet(Conversion& c, WV_File& draft, OutputSet& set, std::string& output
             }
         } catch (const FileError& e) {
             output = set.stagedTargets().empty() ? output : set.stagedTargets().front();
-            draft.setError(e.number(), e.what());
+            draft.setError(e.number(), translateMarked("FileError", fileErrorText(e.number())));
             return false;
         }
     }

@@ -26,7 +26,7 @@ struct PictureCheck {
     };
     Verdict verdict = Write;
     Placement placement = Placement::New;
-    std::string message;  // about the picture's file, to follow its name
+    std::string message;  // about the picture's file, to follow its name (user's language)
 };
 
 // path: the picture's file; reads: every file the run reads.

@@ -16,8 +16,8 @@ void recordFailure(WV_File& draft, Direction direction) {
     } catch (const CanceledFailure&) {
         draft.setError(kErrCanceled, translateMarked("Format", kTextCanceled));
     } catch (const FormatFailure& e) {
-        // Texts marked for the catalogues are translated; a text made up
-        // of a place in the file and a value stays as it is.
+        // A text marked for the catalogues is translated here; one made
+        // up with a name or a value was translated where it was made.
         draft.setError(kErrGeneral, translateMarked("Format", e.what()));
     } catch (...) {
         draft.setError(kErrGeneral, translateMarked("Format", direction == Direction::Reading

@@ -3,13 +3,45 @@
 #include <algorithm>
 
 #include "formats/format_guard.h"
+#include "model/translate.h"
 
 namespace korvane {
 
+namespace {
+
+// The words of a tally's line for each thing counted: one place, and more.
+struct CountedTexts {
+    const char* one;
+    const char* many;
+};
+
+constexpr CountedTexts kCountedTexts[] = {
+    {KORVANE_TRANSLATE_NOOP("Format", "%1: end %2"),
+     KORVANE_TRANSLATE_NOOP("Format", "%1: %2 ends, the first end %3")},
+    {KORVANE_TRANSLATE_NOOP("Format", "%1: pick %2"),
+     KORVANE_TRANSLATE_NOOP("Format", "%1: %2 picks, the first pick %3")},
+    {KORVANE_TRANSLATE_NOOP("Format", "%1: row %2"),
+     KORVANE_TRANSLATE_NOOP("Format", "%1: %2 rows, the first row %3")},
+    {KORVANE_TRANSLATE_NOOP("Format", "%1: treadle %2"),
+     KORVANE_TRANSLATE_NOOP("Format", "%1: %2 treadles, the first treadle %3")},
+};
+
+}  // namespace
+
+std::string LossTally::line(const char* what, Counted counted) const {
+    const CountedTexts& texts = kCountedTexts[static_cast<size_t>(counted)];
+    const std::string whatText = lossLine(translateMarked("Format", what));
+    if (count_ == 1)
+        return lossLine(translateMarked("Format", texts.one), {whatText, std::to_string(first_)});
+    return lossLine(translateMarked("Format", texts.many),
+                    {whatText, std::to_string(count_), std::to_string(first_)});
+}
+
 void CheckDraftFileSize(int64_t length, int64_t maxBytes, const std::string& label) {
     if (length > maxBytes)
-        throw FormatFailure(label + " is too large to be a draft (" + std::to_string(length) +
-                            " bytes; at most " + std::to_string(maxBytes) + ")");
+        throw FormatFailure(
+            errorText(translate("Format", "%1 is too large to be a draft (%2 bytes; at most %3)"),
+                      {label, std::to_string(length), std::to_string(maxBytes)}));
 }
 
 void KeepTieUpOnlyIfItWeavesEveryPick(WV_File& d) {
@@ -29,7 +61,9 @@ void KeepTieUpOnlyIfItWeavesEveryPick(WV_File& d) {
     d.tieUp.reset();
     d.numTieUp = 0;
     d.losses.push_back(unwoven.line(
-        "picks no single treadle weaves, read as a lift plan without the tie-up", "pick"));
+        KORVANE_TRANSLATE_NOOP(
+            "Format", "picks no single treadle weaves, read as a lift plan without the tie-up"),
+        Counted::Pick));
 }
 
 void StoreTieUp(WV_File& draft, const std::vector<uint32_t>& masks, int64_t treadles, bool sinking,
@@ -44,13 +78,15 @@ void StoreTieUp(WV_File& draft, const std::vector<uint32_t>& masks, int64_t trea
         draft.tieUp->Item(t).treadle = static_cast<int32_t>(mask);
     }
     if (treadles > kRecordTreadles)
-        draft.losses.push_back(std::to_string(treadles) +
-                               " treadles: the tie-up of treadles above 64 dropped (the lifts "
-                               "are kept)");
+        draft.losses.push_back(lossLine(translate("Format",
+                                                  "%1 treadles: the tie-up of treadles above 64 "
+                                                  "dropped (the lifts are kept)"),
+                                        {std::to_string(treadles)}));
 }
 
 void NoteSinkingShed(WV_File& draft) {
-    draft.losses.push_back("sinking shed: read as the shafts lifted (the shafts not sunk)");
+    draft.losses.push_back(lossLine(
+        translate("Format", "sinking shed: read as the shafts lifted (the shafts not sunk)")));
 }
 
 }  // namespace korvane

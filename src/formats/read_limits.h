@@ -27,7 +27,8 @@ inline constexpr int64_t kMaxDtxBytes = int64_t{64} << 20;
 inline constexpr int64_t kMaxWpoBytes = int64_t{8} << 20;
 
 // Refuses a file of more than maxBytes bytes before it is read:
-// "LABEL is too large to be a draft (N bytes; at most M)".
+// "LABEL is too large to be a draft (N bytes; at most M)", in the user's
+// language.
 void CheckDraftFileSize(int64_t length, int64_t maxBytes, const std::string& label);
 
 // Bits 0..shafts-1 set, at most all 32.
@@ -42,19 +43,20 @@ inline uint32_t LiftOfSinking(uint32_t sunk, int64_t shafts) {
     return ~sunk & AllShaftsMask(shafts);
 }
 
+// What a loss tally counts.
+enum class Counted { End, Pick, Row, Treadle };
+
 // Counts the places of one kind of loss and words them as one line:
-// "what: 3 ends, the first end 5".
+// "what: end 5", "what: 3 ends, the first end 5".
 class LossTally {
   public:
     void note(int64_t where) {
         if (count_++ == 0) first_ = where;
     }
     bool any() const { return count_ > 0; }
-    std::string line(const std::string& what, const std::string& noun) const {
-        if (count_ == 1) return what + ": " + noun + " " + std::to_string(first_);
-        return what + ": " + std::to_string(count_) + " " + noun + "s, the first " + noun + " " +
-               std::to_string(first_);
-    }
+    // The line in the user's language, as a loss line (lossLine()); what is
+    // a text marked for the catalogues in the context "Format".
+    std::string line(const char* what, Counted counted) const;
 
   private:
     int64_t count_ = 0;

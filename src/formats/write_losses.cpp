@@ -7,6 +7,7 @@
 #include "formats/des/des_layout.h"
 #include "formats/patternland/pat5_coding.h"
 #include "formats/wif/wif_compat_plan.h"
+#include "model/translate.h"
 
 namespace korvane {
 
@@ -33,10 +34,16 @@ uint32_t lowShafts(int count) {
     return (1u << count) - 1;
 }
 
-void countOverLimit(Lines& lines, const char* what, int32_t count, int32_t limit) {
+// The texts of countOverLimit, marked for the catalogues.
+constexpr const char* kEndsOverLimit =
+    KORVANE_TRANSLATE_NOOP("Format", "ends after the %1th are not kept (the draft has %2)");
+constexpr const char* kPicksOverLimit =
+    KORVANE_TRANSLATE_NOOP("Format", "picks after the %1th are not kept (the draft has %2)");
+
+// text: kEndsOverLimit or kPicksOverLimit.
+void countOverLimit(Lines& lines, const char* text, int32_t count, int32_t limit) {
     if (count > limit)
-        lines.push_back(std::string(what) + " after the " + str(limit) +
-                        "th are not kept (the draft has " + str(count) + ")");
+        lines.push_back(lossLine(translateMarked("Format", text), {str(limit), str(count)}));
 }
 
 // Ends and picks, up to the number written, whose colour index is above the
@@ -52,11 +59,13 @@ void colorsOverLimit(Lines& lines, const WV_File& d, int32_t ends, int32_t picks
             if (d.weft->Item(j).color > maxIndex) ++overPicks;
     const std::string limit = str(maxIndex + 1);
     if (overEnds > 0)
-        lines.push_back(str(overEnds) + " ends in colours above " + limit +
-                        " are written in colour " + str(endReplacement + 1));
+        lines.push_back(
+            lossLine(translate("Format", "%1 ends in colours above %2 are written in colour %3"),
+                     {str(overEnds), limit, str(endReplacement + 1)}));
     if (overPicks > 0)
-        lines.push_back(str(overPicks) + " picks in colours above " + limit +
-                        " are written in colour " + str(pickReplacement + 1));
+        lines.push_back(
+            lossLine(translate("Format", "%1 picks in colours above %2 are written in colour %3"),
+                     {str(overPicks), limit, str(pickReplacement + 1)}));
 }
 
 // Palette entries after the first kept ones that differ from the default
@@ -66,19 +75,21 @@ void paletteTailLost(Lines& lines, const WV_File& d, int kept) {
     const ColorCol defaults;
     for (int k = kept + 1; k <= ColorCol::kColors; ++k)
         if (!(d.palette->Item(k) == defaults.Item(k))) {
-            lines.push_back("palette entries " + str(kept + 1) + " to " + str(ColorCol::kColors) +
-                            " are not kept (the format holds " + str(kept) + ")");
+            lines.push_back(lossLine(
+                translate("Format", "palette entries %1 to %2 are not kept (the format holds %3)"),
+                {str(kept + 1), str(ColorCol::kColors), str(kept)}));
             return;
         }
 }
 
 void descriptionDropped(Lines& lines, const WV_File& d) {
     if (d.hasDescription && !d.description.empty())
-        lines.push_back("the description is not written");
+        lines.push_back(lossLine(translate("Format", "the description is not written")));
 }
 
 void notesDropped(Lines& lines, const WV_File& d) {
-    if (d.hasNotes && !d.notes.empty()) lines.push_back("the notes are not written");
+    if (d.hasNotes && !d.notes.empty())
+        lines.push_back(lossLine(translate("Format", "the notes are not written")));
 }
 
 // The treadles the writer walks: 1..numTieUp, within the collection.
@@ -98,9 +109,17 @@ void wifCompatLiftingLost(Lines& lines, const WV_File& d) {
                 found = d.tieUp->Item(t).treadle == pick.harness;
             if (!found) ++unmatched;
         }
-    lines.push_back("the tie-up and treadling are not written, only the lift plan: " +
-                    str(unmatched) + (unmatched == 1 ? " pick lifts" : " picks lift") +
-                    " shafts that no treadle of the tie-up lifts");
+    lines.push_back(lossLine(unmatched == 1 ? translate("Format",
+                                                        "the tie-up and treadling are not "
+                                                        "written, only the lift plan: %1 pick "
+                                                        "lifts shafts that no treadle of the "
+                                                        "tie-up lifts")
+                                            : translate("Format",
+                                                        "the tie-up and treadling are not "
+                                                        "written, only the lift plan: %1 picks "
+                                                        "lift shafts that no treadle of the "
+                                                        "tie-up lifts"),
+                             {str(unmatched)}));
 }
 
 // The title is the description's first line, and the notes' lines are keys
@@ -111,29 +130,35 @@ void wifCompatTextsLost(Lines& lines, const WV_File& d) {
         const bool more =
             d.description.find_first_not_of("\r\n", title.size()) != std::string::npos;
         if (title.empty() && more)
-            lines.push_back("the description is not written (its first line is empty)");
+            lines.push_back(lossLine(
+                translate("Format", "the description is not written (its first line is empty)")));
         else if (!title.empty() && more)
-            lines.push_back("the description keeps its first line only: \"" + std::string(title) +
-                            "\"");
+            lines.push_back(
+                lossLine(translate("Format", "the description keeps its first line only: \"%1\""),
+                         {std::string(title)}));
     }
     if (!d.hasNotes || d.notes.empty()) return;
     int64_t empty = 0, written = 0;
     for (const std::string_view line : WifCompatNoteLines(d.notes))
         ++(line.empty() ? empty : written);
     if (empty > 0)
-        lines.push_back(str(empty) + (empty == 1 ? " empty line of the notes is not written"
-                                                 : " empty lines of the notes are not written"));
+        lines.push_back(lossLine(
+            empty == 1 ? translate("Format", "%1 empty line of the notes is not written")
+                       : translate("Format", "%1 empty lines of the notes are not written"),
+            {str(empty)}));
     if (written > kWifNoteLines)
-        lines.push_back("note lines after the " + str(kWifNoteLines) + "th (" + str(written) +
-                        " in all) are written, but Korvane reads back " + str(kWifNoteLines));
+        lines.push_back(lossLine(translate("Format",
+                                           "note lines after the %1th (%2 in all) are written, "
+                                           "but Korvane reads back %1"),
+                                 {str(kWifNoteLines), str(written)}));
 }
 
 }  // namespace
 
 Lines WriteLossesWV(const WV_File& d) {
     Lines lines;
-    countOverLimit(lines, "ends", d.numWarp, kWVMaxCount);
-    countOverLimit(lines, "picks", d.numWeft, kWVMaxCount);
+    countOverLimit(lines, kEndsOverLimit, d.numWarp, kWVMaxCount);
+    countOverLimit(lines, kPicksOverLimit, d.numWeft, kWVMaxCount);
     return lines;
 }
 
@@ -149,8 +174,10 @@ Lines WriteLossesWIF(const WV_File& d, const Options& options) {
             for (int t = 1; t <= treadleCount(d); ++t)
                 lost = lost || (bits(d.tieUp->Item(t).treadle) & beyond) != 0;
         if (lost)
-            lines.push_back("lifts of shafts above " + str(d.numHarness) +
-                            " (the draft's shaft count) are not written");
+            lines.push_back(lossLine(
+                translate("Format",
+                          "lifts of shafts above %1 (the draft's shaft count) are not written"),
+                {str(d.numHarness)}));
         descriptionDropped(lines, d);
         notesDropped(lines, d);
         // The colour table holds 16 entries unless an end or pick uses more.
@@ -171,8 +198,8 @@ Lines WriteLossesWIF(const WV_File& d, const Options& options) {
 Lines WriteLossesDES(const WV_File& d) {
     using namespace des;
     Lines lines;
-    countOverLimit(lines, "ends", d.numWarp, kWriterMaxEnds);
-    countOverLimit(lines, "picks", d.numWeft, kWriterMaxPicks);
+    countOverLimit(lines, kEndsOverLimit, d.numWarp, kWriterMaxEnds);
+    countOverLimit(lines, kPicksOverLimit, d.numWeft, kWriterMaxPicks);
     const int32_t ends = std::min(d.numWarp, kWriterMaxEnds);
     const int32_t picks = std::min(d.numWeft, kWriterMaxPicks);
     colorsOverLimit(lines, d, ends, picks, kMaxColorIndex, kDefaultEndColor, kDefaultPickColor);
@@ -190,9 +217,11 @@ Lines WriteLossesDES(const WV_File& d) {
                 if (!found) ++unmatched;
             }
             if (unmatched > 0)
-                lines.push_back(str(unmatched) +
-                                " picks lift shafts that no treadle of the tie-up lifts; they are "
-                                "written without a treadle");
+                lines.push_back(lossLine(translate("Format",
+                                                   "%1 picks lift shafts that no treadle of the "
+                                                   "tie-up lifts; they are written without a "
+                                                   "treadle"),
+                                         {str(unmatched)}));
         } else {
             const int harnesses =
                 d.numHarness == 0 ? kWriterHarnessesWhenNone : static_cast<int>(d.numHarness);
@@ -201,21 +230,24 @@ Lines WriteLossesDES(const WV_File& d) {
             bool lost = false;
             for (int32_t k = 1; k <= std::min(picks, d.weft->Count()); ++k)
                 lost = lost || (bits(d.weft->Item(k).harness) & beyond) != 0;
-            if (lost) lines.push_back("lifts of shafts above " + str(liftBits) + " are not kept");
+            if (lost)
+                lines.push_back(lossLine(
+                    translate("Format", "lifts of shafts above %1 are not kept"), {str(liftBits)}));
         }
     }
 
     if (d.hasDescription && d.description.size() > kDescriptionLength)
-        lines.push_back("the description is cut to " + str(kDescriptionLength) + " characters: \"" +
-                        d.description.substr(0, kDescriptionLength) + "\"");
+        lines.push_back(
+            lossLine(translate("Format", "the description is cut to %1 characters: \"%2\""),
+                     {str(kDescriptionLength), d.description.substr(0, kDescriptionLength)}));
     notesDropped(lines, d);
     return lines;
 }
 
 Lines WriteLossesPat5(const WV_File& d) {
     Lines lines;
-    countOverLimit(lines, "ends", d.numWarp, kPat5MaxEnds);
-    countOverLimit(lines, "picks", d.numWeft, kPat5MaxPicks);
+    countOverLimit(lines, kEndsOverLimit, d.numWarp, kPat5MaxEnds);
+    countOverLimit(lines, kPicksOverLimit, d.numWeft, kPat5MaxPicks);
     const int32_t picks = std::min<int32_t>(d.numWeft, kPat5MaxPicks);
     colorsOverLimit(lines, d, std::min<int32_t>(d.numWarp, kPat5MaxEnds), picks, kPat5Colors - 1,
                     kPat5DefaultWarpColor - 1, kPat5DefaultWeftColor - 1);
@@ -227,21 +259,28 @@ Lines WriteLossesPat5(const WV_File& d) {
         for (int32_t k = 1; k <= std::min(picks, d.weft->Count()); ++k)
             cut = cut || std::popcount(bits(d.weft->Item(k).harness)) > d.numHarness;
     if (cut)
-        lines.push_back("lifts of more than " + str(d.numHarness) +
-                        " shafts (the draft's shaft count) lose their highest shafts");
+        lines.push_back(lossLine(translate("Format",
+                                           "lifts of more than %1 shafts (the draft's shaft "
+                                           "count) lose their highest shafts"),
+                                 {str(d.numHarness)}));
 
     if (!d.hasTieUp && d.numWeft > 0 && d.weft) {
         std::unordered_set<int32_t> lifts;
         for (const WeftData& p : *d.weft)
             if (p.harness != 0) lifts.insert(p.harness);
         if (lifts.size() > static_cast<size_t>(TieUpCol::kTreadles))
-            lines.push_back("the lift plan has " + str(static_cast<int64_t>(lifts.size())) +
-                            " different lifts, more than " + str(TieUpCol::kTreadles) +
-                            " treadles: the weft file has no tie-up and no treadling");
+            lines.push_back(
+                lossLine(translate("Format",
+                                   "the lift plan has %1 different lifts, more than "
+                                   "%2 treadles: the weft file has no tie-up and no "
+                                   "treadling"),
+                         {str(static_cast<int64_t>(lifts.size())), str(TieUpCol::kTreadles)}));
         else
-            lines.push_back("the lift plan is turned into a tie-up of " +
-                            str(static_cast<int64_t>(lifts.size())) +
-                            (lifts.size() == 1 ? " treadle" : " treadles"));
+            lines.push_back(lossLine(
+                lifts.size() == 1
+                    ? translate("Format", "the lift plan is turned into a tie-up of %1 treadle")
+                    : translate("Format", "the lift plan is turned into a tie-up of %1 treadles"),
+                {str(static_cast<int64_t>(lifts.size()))}));
     }
     descriptionDropped(lines, d);
     notesDropped(lines, d);

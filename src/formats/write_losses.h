@@ -1,8 +1,9 @@
 #pragma once
 // What a writer cannot keep of a draft, known before it writes: one line per
-// loss ("ends 2401 to 3000 are not kept (the format holds 2400)"). Each
-// function follows its writer's own limits. The lines hold the draft's texts
-// as they stand (Windows-1252); whoever shows them escapes them.
+// loss ("ends 2401 to 3000 are not kept (the format holds 2400)"), in the
+// user's language. Each function follows its writer's own limits. The lines
+// are Windows-1252, holding the draft's texts as they stand; whoever shows
+// them escapes them.
 
 #include <cstdint>
 #include <string>

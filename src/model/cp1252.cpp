@@ -92,15 +92,19 @@ std::string Cp1252ToUtf8(const std::string& bytes) {
     return out;
 }
 
-std::string FileNameText(const std::string& name) {
-    if (!IsValidUtf8(name)) return name;
+std::string Utf8ToCp1252(const std::string& text) {
+    if (!IsValidUtf8(text)) return text;
     std::string out;
-    out.reserve(name.size());
-    for (size_t i = 0; i < name.size();) {
-        const int byte = UnicodeToCp1252(decodeUtf8(name, i));
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const int byte = UnicodeToCp1252(decodeUtf8(text, i));
         out.push_back(byte >= 0 ? static_cast<char>(byte) : '?');
     }
     return out;
+}
+
+std::string FileNameText(const std::string& name) {
+    return Utf8ToCp1252(name);
 }
 
 }  // namespace korvane

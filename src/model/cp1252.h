@@ -16,8 +16,11 @@ int UnicodeToCp1252(unsigned codePoint);
 bool IsValidUtf8(const std::string& bytes);
 // Windows-1252 bytes as UTF-8 (the five unassigned bytes map to the C1 controls).
 std::string Cp1252ToUtf8(const std::string& bytes);
-// A file name (UTF-8 on Linux) as a draft text in Windows-1252: what the code
-// page cannot hold becomes "?"; a name that is not UTF-8 is kept as it is.
+// UTF-8 text in Windows-1252: what the code page cannot hold becomes "?"; a
+// text that is not UTF-8 is kept as it is.
+std::string Utf8ToCp1252(const std::string& text);
+// A file name (UTF-8 on Linux) as a draft text in Windows-1252, as
+// Utf8ToCp1252 gives it.
 std::string FileNameText(const std::string& name);
 
 }  // namespace korvane

@@ -43,7 +43,9 @@ class WV_File {
     int32_t errorNumber = 0;
     std::string errorString;
     // What a reader could not keep (one line each, e.g. "end 12: a second
-    // shaft (5) dropped"); empty when the file fitted the record.
+    // shaft (5) dropped"), in the user's language and, like the texts they
+    // quote, in Windows-1252 (lossLine()); empty when the file fitted the
+    // record.
     std::vector<std::string> losses;
 
     // Property setters with the record's limits: 255 and 5119 characters. A

@@ -31,6 +31,26 @@ std::string withArgument(std::string text, const std::string& argument);
 // for a mark.
 std::string withArguments(const std::string& text, std::initializer_list<std::string> arguments);
 
+// A line of a draft's losses. Losses are draft texts, Windows-1252 like the
+// texts of the file they quote: the translated text (UTF-8) is turned into
+// Windows-1252 (what the code page lacks becomes "?"), then its marks are
+// replaced by the arguments (numbers, texts of the draft) as withArguments()
+// does.
+std::string lossLine(const std::string& translated,
+                     std::initializer_list<std::string> arguments = {});
+
+// An error text: the arguments put into the translated text as
+// withArguments() does. Error texts are UTF-8 (they carry file names), but a
+// value quoted from a draft may be Windows-1252: beside a translation that is
+// not plain ASCII such a value is turned into UTF-8 (errorValue), so that the
+// whole text reads right. Beside plain ASCII, English, every argument is kept
+// as it is.
+std::string errorText(const std::string& translated, std::initializer_list<std::string> arguments);
+
+// A value of a draft (UTF-8 or Windows-1252) to stand beside translated in an
+// error text, as errorText() puts its arguments.
+std::string errorValue(const std::string& value, const std::string& translated);
+
 }  // namespace korvane
 
 // Marks a literal for the catalogues where it is not translated at once (a

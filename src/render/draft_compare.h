@@ -31,7 +31,7 @@ struct ClothDifference {
 
 // The verdict in words: "the cloth is the same", "same cloth; colours rounded
 // by at most N level(s)", "the cloth differs at N cells", "N cells change
-// colour", or both of the last two.
+// colour", or both of the last two; in the user's language.
 std::string DescribeDifference(const ClothDifference& difference);
 
 struct Comparison {

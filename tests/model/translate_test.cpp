@@ -38,3 +38,16 @@ TEST(Translate, ArgumentsInOnePass) {
     EXPECT_EQ(withArguments("%4 and %0 kept", {"a", "b"}), "%4 and %0 kept");
     EXPECT_EQ(withArgument("%1 is %1", "a%1"), "a%1 is %1");
 }
+
+// Loss lines are Windows-1252 like the draft texts they quote; an error text
+// stays UTF-8 around a Windows-1252 value once its translation is not plain
+// ASCII, and keeps every value as it is in English.
+TEST(Translate, LossLinesAndErrorTextsKeepTheirCodePages) {
+    const std::string cp1252Value = "2\xE9";  // "2é" from a draft
+    EXPECT_EQ(lossLine("Sch\u00e4fte: %1", {cp1252Value}), "Sch\344fte: 2\351");
+    EXPECT_EQ(lossLine("\u2020 %1 \u2192", {"x"}), "\x86 x ?");  // no arrow in the code page
+    EXPECT_EQ(errorText("end %1: \"%2\"", {"3", cp1252Value}), "end 3: \"2\xE9\"");
+    EXPECT_EQ(errorText("Kettfaden %1: \u201e%2\u201c", {"3", cp1252Value}),
+              "Kettfaden 3: \u201e2\u00e9\u201c");
+    EXPECT_EQ(errorText("\u201e%1\u201c", {"\u00e9"}), "\u201e\u00e9\u201c");
+}

@@ -1,6 +1,7 @@
 // The window in German and Swedish: menus, a dialog, a message of the core
-// and Qt's own buttons in the language of the locale, the help pages where
-// they are translated; English under LC_ALL=C.
+// and Qt's own buttons in the language of the locale, the readers' refusals
+// and losses, the help pages where they are translated; English under
+// LC_ALL=C.
 
 #include "ui/translations.h"
 
@@ -19,6 +20,11 @@
 
 #include "batch/batch_summary.h"
 #include "batch/settings.h"
+#include "formats/dtx/dtx_reader.h"
+#include "formats/twa/twa_reader.h"
+#include "formats/wif/wif_reader.h"
+#include "formats/wpo/wpo_reader.h"
+#include "model/cp1252.h"
 #include "model/translate.h"
 #include "support/test_support.h"
 #include "ui/dialogs/prefs_dialog.h"
@@ -132,6 +138,72 @@ class TranslationsTest : public QObject {
         QCOMPARE(HelpContentsUrl().toString(), QString::fromLatin1(e.helpPage));
         QCOMPARE(QString::fromStdString(SummaryText(BatchCounts{1, 2, 3})),
                  QString::fromUtf8(e.summary));
+    }
+
+    // The readers' messages, made up with file names, numbers and values of
+    // the file: a refusal is UTF-8 even where it quotes a Windows-1252 value
+    // of the draft; a loss line is Windows-1252, like the texts it quotes.
+    void readerMessagesSpeakTheLocalesLanguage_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("wpo");   // a block that runs past the end
+        QTest::addColumn<QString>("twa");   // a damaged entry, with its detail
+        QTest::addColumn<QString>("dtx");   // a threading value that is no shaft
+        QTest::addColumn<QString>("wif");   // the WIF reader for other programs: a loss
+        QTest::addColumn<QString>("pick");  // a tie-up that weaves not every pick
+        const auto row = [](const char* name, const char* locale, const char* wpo, const char* twa,
+                            const char* dtx, const char* wif, const char* pick) {
+            QTest::newRow(name) << QString::fromLatin1(locale) << QString::fromUtf8(wpo)
+                                << QString::fromUtf8(twa) << QString::fromUtf8(dtx)
+                                << QString::fromUtf8(wif) << QString::fromUtf8(pick);
+        };
+        row("German", "de_DE",
+            "WPO_TRUNCATED.WPO: Die Datei endet innerhalb des Abschnitts \u201eFarbpalette\u201c",
+            "twamain.waf in TWA_DAMAGED_ENTRY.TWA ist besch\u00e4digt (CRC-Fehler)",
+            "T.DTX: [Threading] Kettfaden 2: \u201e2\u00e9\u201c ist keine Schaftnummer",
+            "[TIEUP] Sch\u00e4fte \u00fcber 32 weggelassen: Tritt 3 (3=3,40)",
+            "Schussf\u00e4den, die kein einzelner Tritt webt, als Schaftfolge ohne "
+            "Anschn\u00fcrung gelesen: Schussfaden 3");
+        row("Swedish", "sv_SE",
+            "WPO_TRUNCATED.WPO: filen tar slut inne i avsnittet \u201df\u00e4rgpalett\u201d",
+            "twamain.waf i TWA_DAMAGED_ENTRY.TWA \u00e4r skadad (CRC-fel)",
+            "T.DTX: [Threading] varptr\u00e5d 2: \u201d2\u00e9\u201d \u00e4r inget skaftnummer",
+            "[TIEUP] skaft \u00f6ver 32 utel\u00e4mnade: trampa 3 (3=3,40)",
+            "inslag som ingen enskild trampa v\u00e4ver, l\u00e4sta som lyftplan utan "
+            "uppknytning: inslag 3");
+        row("English", "C", "WPO_TRUNCATED.WPO: the file ends inside the palette",
+            "twamain.waf in TWA_DAMAGED_ENTRY.TWA is damaged (CRC error)",
+            "T.DTX: [Threading] end 2: \"2\u00e9\" is not a shaft number",
+            "[TIEUP] shafts above 32 dropped: treadle 3 (3=3,40)",
+            "picks no single treadle weaves, read as a lift plan without the tie-up: pick 3");
+    }
+
+    void readerMessagesSpeakTheLocalesLanguage() {
+        QFETCH(QString, locale);
+        QFETCH(QString, wpo);
+        QFETCH(QString, twa);
+        QFETCH(QString, dtx);
+        QFETCH(QString, wif);
+        QFETCH(QString, pick);
+        InstallTranslations(QLocale(locale));
+
+        // A refusal as the window shows it.
+        const auto refusal = [](bool (*load)(WV_File&, const std::string&),
+                                const std::string& path) {
+            WV_File draft;
+            return load(draft, path) ? QStringLiteral("read") : BoxTitle(draft.errorString);
+        };
+        QCOMPARE(refusal(&loadWPO, test::fixture("wpo_truncated.wpo")), wpo);
+        QCOMPARE(refusal(&loadTWA, test::fixture("twa_damaged_entry.twa")), twa);
+        test::TempDir dir;
+        test::writeFile(dir.file("t.dtx"),
+                        "@@StartDTX\n@@Tieup\n01\n10\n@@Treadling\n1 2\n@@Threading\n1 2\xE9\n");
+        QCOMPARE(refusal(&loadDTX, dir.file("t.dtx")), dtx);
+
+        WV_File read;
+        QVERIFY(LoadWif(read, test::fixture("wif_stray_commas.wif"), true));
+        QCOMPARE(read.losses.size(), size_t{5});
+        QCOMPARE(QString::fromStdString(Cp1252ToUtf8(read.losses.front())), wif);
+        QCOMPARE(QString::fromStdString(Cp1252ToUtf8(read.losses.back())), pick);
     }
 
     // A link leads to the page in the window's language where it has one,

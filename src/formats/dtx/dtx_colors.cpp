@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "formats/read_limits.h"
+#include "model/translate.h"
 
 namespace korvane::dtx {
 
@@ -33,18 +34,20 @@ std::optional<ColorData> parseColor(const std::string& line) {
                      static_cast<uint8_t>(levels[2])};
 }
 
-// The palette indexes of one colour list, checked against the palette size.
-std::vector<uint8_t> readIndexes(const Section& section, const char* name, const char* noun,
+// The palette indexes of one colour list, checked against the palette size;
+// notANumber, marked for the catalogues, refuses an entry that is no number
+// ("end %1: \"%2\" is not a colour number").
+std::vector<uint8_t> readIndexes(const Section& section, const char* name, const char* notANumber,
                                  int64_t paletteSize, const Failer& fail) {
     std::vector<uint8_t> indexes;
     ForEachListToken(section, [&](std::string_view token) {
         const auto index = ParseInteger(token);
         if (!index)
-            fail.in(name, std::string(noun) + " " + std::to_string(indexes.size() + 1) + ": \"" +
-                              std::string(token) + "\" is not a colour number");
+            fail.in(name, translateMarked("Format", notANumber),
+                    {std::to_string(indexes.size() + 1), std::string(token)});
         if (*index < 0 || *index >= paletteSize)
-            fail.in(name, "colour " + std::to_string(*index) + " is not in the palette of " +
-                              std::to_string(paletteSize) + " colours");
+            fail.in(name, translate("Format", "colour %1 is not in the palette of %2 colours"),
+                    {std::to_string(*index), std::to_string(paletteSize)});
         indexes.push_back(static_cast<uint8_t>(std::min<int64_t>(*index, kRecordColors - 1)));
     });
     return indexes;
@@ -70,8 +73,10 @@ void ReadColors(const Document& doc, WV_File& d, const Failer& fail) {
         for (size_t i = 0; i < lines.size(); ++i) {
             const auto color = parseColor(lines[i]);
             if (!color)
-                fail.in("Color Palet", "colour " + std::to_string(i) + ": \"" + lines[i] +
-                                           "\" is not r,g,b with each from 0 to 255");
+                fail.in(
+                    "Color Palet",
+                    translate("Format", "colour %1: \"%2\" is not r,g,b with each from 0 to 255"),
+                    {std::to_string(i), lines[i]});
             colors.push_back(*color);
         }
     }
@@ -81,8 +86,10 @@ void ReadColors(const Document& doc, WV_File& d, const Failer& fail) {
     d.hasColorPalette = true;
 
     if (colors.empty()) {
-        if (warpColors) fail.in("Warp Colors", "colours given but the file has no palette");
-        if (weftColors) fail.in("Weft Colors", "colours given but the file has no palette");
+        const std::string noPalette =
+            translate("Format", "colours given but the file has no palette");
+        if (warpColors) fail.in("Warp Colors", noPalette);
+        if (weftColors) fail.in("Weft Colors", noPalette);
         colorThreads(*d.warp, {}, kEndColorWithoutPalette);
         colorThreads(*d.weft, {}, kPickColorWithoutPalette);
         return;
@@ -91,13 +98,22 @@ void ReadColors(const Document& doc, WV_File& d, const Failer& fail) {
     for (int64_t c = 0; c < std::min(paletteSize, kRecordColors); ++c)
         d.palette->Item(c + 1) = colors[static_cast<size_t>(c)];
     if (paletteSize > kRecordColors)
-        d.losses.push_back(std::to_string(paletteSize) +
-                           " palette colours: those after 256 dropped (threads of theirs take "
-                           "colour 256)");
+        d.losses.push_back(lossLine(translate("Format",
+                                              "%1 palette colours: those after 256 dropped "
+                                              "(threads of theirs take colour 256)"),
+                                    {std::to_string(paletteSize)}));
 
     std::vector<uint8_t> ends, picks;
-    if (warpColors) ends = readIndexes(*warpColors, "Warp Colors", "end", paletteSize, fail);
-    if (weftColors) picks = readIndexes(*weftColors, "Weft Colors", "pick", paletteSize, fail);
+    if (warpColors)
+        ends =
+            readIndexes(*warpColors, "Warp Colors",
+                        KORVANE_TRANSLATE_NOOP("Format", "end %1: \"%2\" is not a colour number"),
+                        paletteSize, fail);
+    if (weftColors)
+        picks =
+            readIndexes(*weftColors, "Weft Colors",
+                        KORVANE_TRANSLATE_NOOP("Format", "pick %1: \"%2\" is not a colour number"),
+                        paletteSize, fail);
     colorThreads(*d.warp, ends, kEndColorWithoutList);
     colorThreads(*d.weft, picks, kPickColorWithoutList);
 }

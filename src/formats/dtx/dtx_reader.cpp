@@ -37,11 +37,12 @@ int64_t infoCount(const Document& doc, const char* key) {
     return std::max<int64_t>(0, ParseInteger(*value).value_or(0));
 }
 
-// Count cut to what the record holds, with a loss line when it is cut.
-int32_t recordCount(int64_t count, const char* noun, std::vector<std::string>& losses) {
+// Count cut to what the record holds, with a loss line when it is cut; text
+// is marked for the catalogues ("%1 ends: those after %2 dropped").
+int32_t recordCount(int64_t count, const char* text, std::vector<std::string>& losses) {
     if (count <= kRecordThreads) return static_cast<int32_t>(count);
-    losses.push_back(std::to_string(count) + " " + noun + ": those after " +
-                     std::to_string(kRecordThreads) + " dropped");
+    losses.push_back(lossLine(translateMarked("Format", text),
+                              {std::to_string(count), std::to_string(kRecordThreads)}));
     return static_cast<int32_t>(kRecordThreads);
 }
 
@@ -81,9 +82,13 @@ bool loadDTX(WV_File& d, const std::string& strFName) {
         file.read(reinterpret_cast<uint8_t*>(bytes.get()), size);
         const Document doc = ParseDocument(std::string_view(bytes.get(), size));
         if (!doc.startsWithStartDtx)
-            fail.now(label + " is not a Fiberworks draft: it does not begin with @@StartDTX");
+            fail.now(errorText(
+                translate("Format",
+                          "%1 is not a Fiberworks draft: it does not begin with @@StartDTX"),
+                {label}));
         for (const std::string& dup : doc.duplicates)
-            d.losses.push_back("[" + dup + "] appears more than once: only the first is read");
+            d.losses.push_back(lossLine(
+                translate("Format", "[%1] appears more than once: only the first is read"), {dup}));
 
         // Threading, tie-up, treadling or lift plan.
         d.host().ShowStatus(translate("Status", "Reading Warp") + " (" + name + ")");
@@ -101,33 +106,44 @@ bool loadDTX(WV_File& d, const std::string& strFName) {
         const bool isTreadled =
             hasTreadling && ((tieUp.tied && treadled.pressed) || lifted.lifts.empty());
         if (!isTreadled && lifted.lifts.empty())
-            fail.now(label + ": the file has neither a lift plan nor a tie-up with a treadling");
+            fail.now(errorText(
+                translate("Format",
+                          "%1: the file has neither a lift plan nor a tie-up with a treadling"),
+                {label}));
         const Picks& picks = isTreadled ? treadled : lifted;
         if (isTreadled && tieUp.oddRows.any())
             d.losses.push_back(tieUp.oddRows.line(
-                "[Tieup] a character other than 0 and 1 read as not tied", "row"));
+                KORVANE_TRANSLATE_NOOP("Format",
+                                       "[Tieup] a character other than 0 and 1 read as not tied"),
+                Counted::Row));
         if (!isTreadled && lifted.oddRows.any())
             d.losses.push_back(lifted.oddRows.line(
-                "[Liftplan] a character other than 0 and 1 read as not lifted", "pick"));
+                KORVANE_TRANSLATE_NOOP(
+                    "Format", "[Liftplan] a character other than 0 and 1 read as not lifted"),
+                Counted::Pick));
         if (isTreadled && !lifted.lifts.empty() && !SameLifts(treadled, lifted))
-            d.losses.push_back(
-                "[Liftplan] lifts other shafts than the treadling: the treadling is read");
+            d.losses.push_back(lossLine(translate(
+                "Format",
+                "[Liftplan] lifts other shafts than the treadling: the treadling is read")));
 
         const int64_t shafts = std::max({infoCount(doc, "shafts"), threading.highestShaft,
                                          static_cast<int64_t>(tieUp.rows), lifted.widest});
-        const int32_t ends =
-            recordCount(std::max(infoCount(doc, "ends"), threading.count()), "ends", d.losses);
-        const int32_t pickCount =
-            recordCount(std::max(infoCount(doc, "picks"), static_cast<int64_t>(picks.lifts.size())),
-                        "picks", d.losses);
+        const int32_t ends = recordCount(
+            std::max(infoCount(doc, "ends"), threading.count()),
+            KORVANE_TRANSLATE_NOOP("Format", "%1 ends: those after %2 dropped"), d.losses);
+        const int32_t pickCount = recordCount(
+            std::max(infoCount(doc, "picks"), static_cast<int64_t>(picks.lifts.size())),
+            KORVANE_TRANSLATE_NOOP("Format", "%1 picks: those after %2 dropped"), d.losses);
         const bool sinking = IsSinking(doc.find("Tieup")) || IsSinking(doc.find("Liftplan"));
 
         d.numHarness = static_cast<uint8_t>(std::min(shafts, kRecordShafts));
         if (shafts > kRecordShafts)
-            d.losses.push_back(std::to_string(shafts) + " shafts: shafts above 32 dropped");
+            d.losses.push_back(lossLine(translate("Format", "%1 shafts: shafts above 32 dropped"),
+                                        {std::to_string(shafts)}));
         threading.reportLosses(d.losses);
         if ((isTreadled ? tieUp.above32 : lifted.above32) && shafts <= kRecordShafts)
-            d.losses.push_back("shafts above 32 dropped from the lifts");
+            d.losses.push_back(
+                lossLine(translate("Format", "shafts above 32 dropped from the lifts")));
 
         d.numWarp = ends;
         d.warp.emplace();
@@ -155,7 +171,7 @@ bool loadDTX(WV_File& d, const std::string& strFName) {
         d.host().ShowStatus(translate("Status", "Reading Color Palette") + " (" + name + ")");
         ReadColors(doc, d, fail);
         if (doc.find("Warp Spacing") || doc.find("Weft Spacing"))
-            d.losses.push_back("thread spacing: not kept");
+            d.losses.push_back(lossLine(translate("Format", "thread spacing: not kept")));
 
         // Title and notes.
         std::string title = FileNameText(GetBaseName(name));
@@ -164,8 +180,9 @@ bool loadDTX(WV_File& d, const std::string& strFName) {
             if (!data.empty()) title = data.front();
         }
         if (title.size() > WV_File::kMaxDescription)
-            d.losses.push_back("description of " + std::to_string(title.size()) +
-                               " characters: cut to 255");
+            d.losses.push_back(
+                lossLine(translate("Format", "description of %1 characters: cut to 255"),
+                         {std::to_string(title.size())}));
         d.hasDescription = true;
         d.setDescription(title);
         if (const Section* s = doc.find("Notes")) {

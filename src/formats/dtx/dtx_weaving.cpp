@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "formats/format_guard.h"
+#include "model/translate.h"
 
 namespace korvane::dtx {
 
@@ -19,10 +20,6 @@ void forEachCommaPart(std::string_view token, Visit visit) {
         if (comma > start) visit(token.substr(start, comma - start));
         start = comma + 1;
     }
-}
-
-std::string quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
 }
 
 uint32_t shaftBit(int64_t shaft) {
@@ -53,10 +50,19 @@ void Failer::in(const std::string& section, const std::string& message) const {
     throw FormatFailure(label + ": [" + section + "] " + message);
 }
 
+void Failer::in(const std::string& section, const std::string& translated,
+                std::initializer_list<std::string> arguments) const {
+    in(section, errorText(translated, arguments));
+}
+
 void Threading::reportLosses(std::vector<std::string>& losses) const {
     if (severalShafts.any())
-        losses.push_back(severalShafts.line("several shafts on an end, the first kept", "end"));
-    if (above32.any()) losses.push_back(above32.line("a shaft above 32 dropped", "end"));
+        losses.push_back(severalShafts.line(
+            KORVANE_TRANSLATE_NOOP("Format", "several shafts on an end, the first kept"),
+            Counted::End));
+    if (above32.any())
+        losses.push_back(above32.line(KORVANE_TRANSLATE_NOOP("Format", "a shaft above 32 dropped"),
+                                      Counted::End));
 }
 
 Threading ReadThreading(const Section* section, const Failer& fail) {
@@ -71,8 +77,8 @@ Threading ReadThreading(const Section* section, const Failer& fail) {
         forEachCommaPart(token, [&](std::string_view part) {
             const auto shaft = ParseInteger(part);
             if (!shaft || *shaft < 0)
-                fail.in("Threading", "end " + std::to_string(end) + ": " + quoted(part) +
-                                         " is not a shaft number");
+                fail.in("Threading", translate("Format", "end %1: \"%2\" is not a shaft number"),
+                        {std::to_string(end), std::string(part)});
             if (*shaft == 0) return;
             t.highestShaft = std::max(t.highestShaft, *shaft);
             if (firstShaft == 0)
@@ -117,17 +123,19 @@ Picks ReadTreadling(const Section* section, const TieUp& tieUp, int64_t treadles
     if (!section || tieUp.masks.empty()) return picks;
     size_t p = 0;
     ForEachListToken(*section, [&](std::string_view token) {
-        const auto pick = [p] { return "pick " + std::to_string(p + 1) + ": "; };
+        const std::string pick = std::to_string(p + 1);
         ++p;
         uint32_t lift = 0;
         forEachCommaPart(token, [&](std::string_view part) {
             const auto treadle = ParseInteger(part);
             if (!treadle || *treadle < 0)
-                fail.in("Treadling", pick() + quoted(part) + " is not a treadle number");
+                fail.in("Treadling", translate("Format", "pick %1: \"%2\" is not a treadle number"),
+                        {pick, std::string(part)});
             if (*treadle > treadles)
-                fail.in("Treadling", pick() + "treadle " + std::to_string(*treadle) +
-                                         " is above the " + std::to_string(treadles) +
-                                         " treadles of the draft");
+                fail.in("Treadling",
+                        translate("Format",
+                                  "pick %1: treadle %2 is above the %3 treadles of the draft"),
+                        {pick, std::to_string(*treadle), std::to_string(treadles)});
             if (*treadle >= 1) picks.pressed = true;
             if (*treadle >= 1 && *treadle <= static_cast<int64_t>(tieUp.masks.size()))
                 lift |= tieUp.masks[static_cast<size_t>(*treadle - 1)];

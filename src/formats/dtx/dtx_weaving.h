@@ -5,6 +5,7 @@
 // and is noted; a bad token is refused through Failer.
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@ struct Failer {
     std::string label;  // the file name in capital letters
     [[noreturn]] void now(const std::string& message) const;
     [[noreturn]] void in(const std::string& section, const std::string& message) const;
+    // The message: translated (a text of the catalogues) with the arguments
+    // put in, as errorText() puts them.
+    [[noreturn]] void in(const std::string& section, const std::string& translated,
+                         std::initializer_list<std::string> arguments) const;
 };
 
 struct Threading {

@@ -47,7 +47,8 @@ constexpr const char* kAppTitle = "Korvane";
 void readWarpFile(WV_File& d, const std::string& path) {
     d.host().ShowStatus(translate("Status", "Reading Warp") + " (" + GetFileName(path) + ")");
     InputFile in(path);
-    if (in.readByte() != kPat5TypePWA) throw FormatFailure("PWA File is not the correct format");
+    if (in.readByte() != kPat5TypePWA)
+        throw FormatFailure(KORVANE_TRANSLATE_NOOP("Format", "PWA File is not the correct format"));
     d.numWarp = Pat5ReadCount(in);
     d.warp.emplace();
     d.warp->reserve(static_cast<size_t>(d.numWarp));
@@ -58,7 +59,8 @@ void readWarpFile(WV_File& d, const std::string& path) {
 void readWeftFile(WV_File& d, const std::string& path) {
     d.host().ShowStatus(translate("Status", "Reading Weft") + " (" + GetFileName(path) + ")");
     InputFile in(path);
-    if (in.readByte() != kPat5TypePWE) throw FormatFailure("PWE File is not the correct format");
+    if (in.readByte() != kPat5TypePWE)
+        throw FormatFailure(KORVANE_TRANSLATE_NOOP("Format", "PWE File is not the correct format"));
     const int16_t picks = Pat5ReadCount(in);
     d.numHarness = in.readByte();
     d.numTieUp = in.readByte();
@@ -79,10 +81,14 @@ void readPaletteFile(WV_File& d, const std::string& path) {
     const std::string name = GetFileName(path);
     d.host().ShowStatus(translate("Status", "Reading Color Palette") + " (" + name + ")");
     InputFile in(path);
-    if (in.readByte() != kPat5TypePCL) throw FormatFailure("PCL File is not the correct format");
+    if (in.readByte() != kPat5TypePCL)
+        throw FormatFailure(KORVANE_TRANSLATE_NOOP("Format", "PCL File is not the correct format"));
     if (in.length() != kPCLLength) {
         d.host().questions().messageBox(
-            MessageBox{name + " does not contain a VGA color palette, ignoring file.",
+            MessageBox{withArgument(translate("Format",
+                                              "%1 does not contain a VGA color palette, ignoring "
+                                              "file."),
+                                    name),
                        kAppTitle,
                        MsgIcon::Information,
                        MsgButtons::Ok,
@@ -105,7 +111,7 @@ void PAT5ReadTitle(WV_File& draft, const std::string& strPTLName) {
     InputFile in(strPTLName);
     const uint8_t length = in.readByte();
     if (length > kPTLMaxTitle || in.length() != kPTLLength)
-        throw FormatFailure("PTL File is not the correct format");
+        throw FormatFailure(KORVANE_TRANSLATE_NOOP("Format", "PTL File is not the correct format"));
     std::string title(length, '\0');
     in.read(reinterpret_cast<uint8_t*>(title.data()), title.size());
     draft.hasDescription = true;

@@ -38,7 +38,8 @@ bool WV_File::loadPWV(const std::string& strPWVName, const std::string& strPTLNa
         {
             InputFile in(strPWVName);
             if (in.readByte() != kPat5TypePWV)
-                throw FormatFailure("PWV File is not the correct format");
+                throw FormatFailure(
+                    KORVANE_TRANSLATE_NOOP("Format", "PWV File is not the correct format"));
             const int16_t picks = Pat5ReadCount(in);
             const uint8_t harnesses = in.readByte();
             const uint8_t treadles = in.readByte();

@@ -36,27 +36,40 @@ constexpr uint64_t kMaxPackRatio = 200;
 constexpr uint64_t kRatioCheckedAbove = 1024 * 1024;
 
 std::string failureText(const ZipEntry& entry, const std::string& archive) {
-    const std::string in = std::string(kDraftEntry) + " in " + archive;
+    // The entry's detail, marked for the catalogues where it is set.
+    const std::string detail = translateMarked("Format", entry.detail.c_str());
     switch (entry.status) {
         case ZipEntryStatus::Ok:
             break;
         case ZipEntryStatus::NotAnArchive:
-            return archive + " is not a TempoWeave archive (" + entry.detail + ")";
+            return errorText(translate("Format", "%1 is not a TempoWeave archive (%2)"),
+                             {archive, detail});
         case ZipEntryStatus::Missing:
-            return archive + " holds no " + kDraftEntry + ", the draft of a TempoWeave archive";
+            return errorText(
+                translate("Format", "%1 holds no %2, the draft of a TempoWeave archive"),
+                {archive, kDraftEntry});
         case ZipEntryStatus::Encrypted:
-            return in + " is encrypted";
+            return errorText(translate("Format", "%1 in %2 is encrypted"), {kDraftEntry, archive});
         case ZipEntryStatus::TooLarge:
-            return in + " would unpack to " + std::to_string(entry.size) +
-                   " bytes; a WIF file Korvane reads has at most " + std::to_string(kMaxDraftBytes);
+            return errorText(
+                translate("Format",
+                          "%1 in %2 would unpack to %3 bytes; a WIF file Korvane "
+                          "reads has at most %4"),
+                {kDraftEntry, archive, std::to_string(entry.size), std::to_string(kMaxDraftBytes)});
         case ZipEntryStatus::TooCompressed:
-            return in + " would unpack " + std::to_string(entry.packedSize) + " bytes to " +
-                   std::to_string(entry.size) + ", more than " + std::to_string(kMaxPackRatio) +
-                   " times: the archive is damaged";
+            return errorText(translate("Format",
+                                       "%1 in %2 would unpack %3 bytes to %4, more than %5 times: "
+                                       "the archive is damaged"),
+                             {kDraftEntry, archive, std::to_string(entry.packedSize),
+                              std::to_string(entry.size), std::to_string(kMaxPackRatio)});
         case ZipEntryStatus::Damaged:
-            return in + " is damaged" + (entry.detail.empty() ? "" : " (" + entry.detail + ")");
+            if (entry.detail.empty())
+                return errorText(translate("Format", "%1 in %2 is damaged"),
+                                 {kDraftEntry, archive});
+            return errorText(translate("Format", "%1 in %2 is damaged (%3)"),
+                             {kDraftEntry, archive, detail});
     }
-    return in + " cannot be read";
+    return errorText(translate("Format", "%1 in %2 cannot be read"), {kDraftEntry, archive});
 }
 
 }  // namespace

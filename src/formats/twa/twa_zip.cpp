@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 
+#include "model/translate.h"
 #include "platform/file_error.h"
 #include "platform/input_file.h"
 
@@ -122,9 +123,15 @@ class PackedReader {
     std::unique_ptr<char[]> buffer_ = std::make_unique<char[]>(kChunk);
 };
 
-constexpr const char* kCrcError = "CRC error";
-constexpr const char* kDataError = "Compressed data invalid";
-constexpr const char* kReadError = "Read error";
+// The details of a failure, marked for the catalogues: the reader shows them
+// in the user's language.
+constexpr const char* kCrcError = KORVANE_TRANSLATE_NOOP("Format", "CRC error");
+constexpr const char* kDataError = KORVANE_TRANSLATE_NOOP("Format", "Compressed data invalid");
+constexpr const char* kReadError = KORVANE_TRANSLATE_NOOP("Format", "Read error");
+constexpr const char* kNotAnArchive = KORVANE_TRANSLATE_NOOP("Format", "Not a zip archive");
+constexpr const char* kUnsupportedMethod =
+    KORVANE_TRANSLATE_NOOP("Format", "Compression method not supported");
+constexpr const char* kInconsistent = KORVANE_TRANSLATE_NOOP("Format", "Zip archive inconsistent");
 
 // Unpacks a deflated entry into bytes, which has room for one byte more
 // than the directory claims: filling it shows an entry that lies about its
@@ -202,7 +209,7 @@ ZipEntry ReadZipEntry(const std::string& path, const std::string& name,
     Archive archive(unzOpen2_64(path.c_str(), &io));
     if (file.failure) std::rethrow_exception(file.failure);
     // No end record, or a directory that does not hold together.
-    if (!archive) return failure(ZipEntryStatus::NotAnArchive, "Not a zip archive");
+    if (!archive) return failure(ZipEntryStatus::NotAnArchive, kNotAnArchive);
 
     // Letter case ignored (2); the first entry of that name.
     const int located = unzLocateFile(archive.get(), name.c_str(), 2);
@@ -212,7 +219,7 @@ ZipEntry ReadZipEntry(const std::string& path, const std::string& name,
     if (located != UNZ_OK || unzGetCurrentFileInfo64(archive.get(), &info, nullptr, 0, nullptr, 0,
                                                      nullptr, 0) != UNZ_OK) {
         if (file.failure) std::rethrow_exception(file.failure);
-        return failure(ZipEntryStatus::NotAnArchive, "Not a zip archive");
+        return failure(ZipEntryStatus::NotAnArchive, kNotAnArchive);
     }
     ZipEntry entry;
     entry.size = info.uncompressed_size;
@@ -229,7 +236,7 @@ ZipEntry ReadZipEntry(const std::string& path, const std::string& name,
         return withSizes(failure(ZipEntryStatus::TooCompressed));
     const int method = static_cast<int>(info.compression_method);
     if (method != kStored && method != kDeflated)
-        return withSizes(failure(ZipEntryStatus::Damaged, "Compression method not supported"));
+        return withSizes(failure(ZipEntryStatus::Damaged, kUnsupportedMethod));
 
     // The packed bytes as they are stored (raw), unpacked here: so the
     // entry cannot unpack beyond what it claims unseen, and its CRC is
@@ -237,8 +244,7 @@ ZipEntry ReadZipEntry(const std::string& path, const std::string& name,
     int storedMethod = 0;
     const int opened = unzOpenCurrentFile2(archive.get(), &storedMethod, nullptr, 1);
     if (file.failure) std::rethrow_exception(file.failure);
-    if (opened != UNZ_OK)
-        return withSizes(failure(ZipEntryStatus::Damaged, "Zip archive inconsistent"));
+    if (opened != UNZ_OK) return withSizes(failure(ZipEntryStatus::Damaged, kInconsistent));
     OpenEntry open(archive.get());
     PackedReader packed(archive.get(), file);
     entry.bytes.resize(static_cast<size_t>(entry.size) + 1);

@@ -26,8 +26,10 @@ struct ZipEntryLimits {
 
 struct ZipEntry {
     ZipEntryStatus status = ZipEntryStatus::Ok;
-    std::string bytes;        // the entry unpacked, when Ok
-    std::string detail;       // what failed, in a few words (English)
+    std::string bytes;  // the entry unpacked, when Ok
+    // What failed, in a few words: English, a text of the catalogues
+    // (context "Format") that the reader shows in the user's language.
+    std::string detail;
     uint64_t size = 0;        // unpacked, as the archive's directory gives it
     uint64_t packedSize = 0;  // packed, as the directory gives it
 };

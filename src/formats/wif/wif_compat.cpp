@@ -7,6 +7,7 @@
 #include "formats/format_guard.h"
 #include "formats/wif/wif_values.h"
 #include "model/conversions.h"
+#include "model/translate.h"
 #include "platform/dir_search.h"
 
 namespace korvane {
@@ -39,7 +40,7 @@ std::string WifPlace::text() const {
 }
 
 void failAt(const WifPlace& place, const std::string& what) {
-    throw FormatFailure(place.text() + ": " + what);
+    throw FormatFailure(errorValue(place.text(), what) + ": " + what);
 }
 
 void lossAt(WV_File& draft, const WifPlace& place, const std::string& what) {
@@ -53,8 +54,8 @@ void WifLossTally::note(int64_t number, const WifPlace& place) {
 
 void WifLossTally::report(WV_File& draft) const {
     if (!tally_.any()) return;
-    draft.losses.push_back("[" + std::string(section_) + "] " + tally_.line(what_, noun_) + " (" +
-                           first_ + ")");
+    draft.losses.push_back("[" + std::string(section_) + "] " + tally_.line(what_, counted_) +
+                           " (" + first_ + ")");
 }
 
 bool IsWifFalse(std::string_view text) {
@@ -63,15 +64,15 @@ bool IsWifFalse(std::string_view text) {
 }
 
 int32_t compatCount(const WifPlace& place) {
-    if (place.value.empty()) failAt(place, "missing");
+    if (place.value.empty()) failAt(place, translate("Format", "missing"));
     double n = 0;
     try {
         n = RoundHalfEven(WholeNumber(place.value));
     } catch (const std::invalid_argument&) {
-        failAt(place, "not a number");
+        failAt(place, translate("Format", "not a number"));
     }
-    if (n < 0) failAt(place, "a count cannot be negative");
-    if (n > INT16_MAX) failAt(place, "too large");
+    if (n < 0) failAt(place, translate("Format", "a count cannot be negative"));
+    if (n > INT16_MAX) failAt(place, translate("Format", "too large"));
     return static_cast<int32_t>(n);
 }
 
@@ -193,12 +194,12 @@ namespace {
 // above when the number is above 256.
 double colorIndexOf(const WifPlace& place) {
     const std::string_view field = firstListItem(place.value);
-    if (!startsWithNumber(field)) failAt(place, "not a colour number");
+    if (!startsWithNumber(field)) failAt(place, translate("Format", "not a colour number"));
     // A plain whole number less one needs no rounding.
     const auto plain = PlainLeadingNumber(field);
     const double index =
         plain ? static_cast<double>(*plain) - 1 : RoundHalfEven(LeadingNumber(field) - 1);
-    if (index < 0) failAt(place, "colour numbers start at 1");
+    if (index < 0) failAt(place, translate("Format", "colour numbers start at 1"));
     return index;
 }
 
@@ -207,21 +208,23 @@ double colorIndexOf(const WifPlace& place) {
 uint8_t compatMainColorIndex(WV_File& draft, const WifPlace& place, int tableColors,
                              uint8_t defaultColor) {
     const std::string_view field = firstListItem(place.value);
-    if (!startsWithNumber(field)) failAt(place, "not a colour number");
+    if (!startsWithNumber(field)) failAt(place, translate("Format", "not a colour number"));
     const double number = compatNumber(field);
-    if (number < 0) failAt(place, "colour numbers start at 1");
+    if (number < 0) failAt(place, translate("Format", "colour numbers start at 1"));
     if (number == 0) {
-        lossAt(draft, place, "no colour 0, the default colour used");
+        lossAt(draft, place, lossLine(translate("Format", "no colour 0, the default colour used")));
         return defaultColor;
     }
     if (tableColors > 0 && number > tableColors) {
         lossAt(draft, place,
-               "past the " + std::to_string(tableColors) +
-                   " colours of the table, the default colour used");
+               lossLine(
+                   translate("Format", "past the %1 colours of the table, the default colour used"),
+                   {std::to_string(tableColors)}));
         return defaultColor;
     }
     if (number > kMaxPosition) {
-        lossAt(draft, place, "colours above 256 dropped, the default colour used");
+        lossAt(draft, place,
+               lossLine(translate("Format", "colours above 256 dropped, the default colour used")));
         return defaultColor;
     }
     return static_cast<uint8_t>(number - 1);

@@ -21,18 +21,21 @@ struct WifPlace {
     std::string text() const;
 };
 
-// Throws FormatFailure "[SECTION] key=value: what".
+// Throws FormatFailure "[SECTION] key=value: what"; what is an error text in
+// the user's language (UTF-8).
 [[noreturn]] void failAt(const WifPlace& place, const std::string& what);
-// Adds "[SECTION] key=value: what" to the draft's losses.
+// Adds "[SECTION] key=value: what" to the draft's losses; what is a loss
+// line in the user's language (lossLine()).
 void lossAt(WV_File& draft, const WifPlace& place, const std::string& what);
 
 // One loss line for a kind of thing dropped from a list, with the count and
 // the first place: "[THREADING] ends on a second shaft dropped: 300 ends, the
-// first end 1 (1=1,2)".
+// first end 1 (1=1,2)". what is a text marked for the catalogues (context
+// "Format"), shown in the user's language.
 class WifLossTally {
   public:
-    WifLossTally(std::string_view section, std::string what, std::string noun)
-        : section_(section), what_(std::move(what)), noun_(std::move(noun)) {}
+    WifLossTally(std::string_view section, const char* what, Counted counted)
+        : section_(section), what_(what), counted_(counted) {}
     // A place of the list: key `number`, given as place.
     void note(int64_t number, const WifPlace& place);
     // Adds the line to the draft's losses when anything was noted.
@@ -40,8 +43,8 @@ class WifLossTally {
 
   private:
     std::string_view section_;
-    std::string what_;
-    std::string noun_;
+    const char* what_;
+    Counted counted_;
     LossTally tally_;
     std::string first_;  // "key=value" of the first place
 };

@@ -195,11 +195,13 @@ int16_t readPalette(WV_File& d, const WifValues& wif, const std::string& upperNa
         scale = ToInt32(static_cast<double>(LeadingInt32(GetField(range, 2, ",")) - low));
     }
     if (!compatScale && scale != kScale6Bit && scale != kScale8Bit && scale != kScale16Bit) {
-        paletteMessage(
-            d,
-            upperName + " contains a custom color palette in a format not supported by Korvane." +
-                "\rThe color Palette witll not be converted.",
-            MsgIcon::Warning);
+        paletteMessage(d,
+                       withArgument(translate("Format",
+                                              "%1 contains a custom color palette in a format not "
+                                              "supported by Korvane.\rThe color Palette witll not "
+                                              "be converted."),
+                                    upperName),
+                       MsgIcon::Warning);
         return 0;
     }
     const std::string_view entries = wif.get("COLOR PALETTE", "Entries");
@@ -212,8 +214,11 @@ int16_t readPalette(WV_File& d, const WifValues& wif, const std::string& upperNa
     }
     if (colors > kMaxColors) {
         paletteMessage(d,
-                       upperName + " contains a custom color palette with more than 256 colors." +
-                           "\rKorvane will only convert the first 256 colors",
+                       withArgument(translate("Format",
+                                              "%1 contains a custom color palette with more than "
+                                              "256 colors.\rKorvane will only convert the first "
+                                              "256 colors"),
+                                    upperName),
                        MsgIcon::Information);
         colors = kMaxColors;
     }
@@ -238,17 +243,23 @@ int16_t readPalette(WV_File& d, const WifValues& wif, const std::string& upperNa
 
 // What a file read for other programs loses, one line a kind, in the order
 // the sections are read.
+constexpr const char* kShaftsAbove32 = KORVANE_TRANSLATE_NOOP("Format", "shafts above 32 dropped");
+constexpr const char* kTreadlesAbove64 =
+    KORVANE_TRANSLATE_NOOP("Format", "treadles above 64 dropped");
+constexpr const char* kColorsAbove256 =
+    KORVANE_TRANSLATE_NOOP("Format", "colours above 256 dropped, the default colour used");
+
 struct CompatLosses {
-    WifLossTally tieUpShafts{"TIEUP", "shafts above 32 dropped", "treadle"};
-    WifLossTally tieUpTreadles{"TIEUP", "treadles above 64 dropped", "treadle"};
-    WifLossTally secondShafts{"THREADING", "ends on a second shaft dropped", "end"};
-    WifLossTally threadingShafts{"THREADING", "shafts above 32 dropped", "end"};
-    WifLossTally warpColors{"WARP COLORS", "colours above 256 dropped, the default colour used",
-                            "end"};
-    WifLossTally liftplanShafts{"LIFTPLAN", "shafts above 32 dropped", "pick"};
-    WifLossTally treadlingTreadles{"TREADLING", "treadles above 64 dropped", "pick"};
-    WifLossTally weftColors{"WEFT COLORS", "colours above 256 dropped, the default colour used",
-                            "pick"};
+    WifLossTally tieUpShafts{"TIEUP", kShaftsAbove32, Counted::Treadle};
+    WifLossTally tieUpTreadles{"TIEUP", kTreadlesAbove64, Counted::Treadle};
+    WifLossTally secondShafts{"THREADING",
+                              KORVANE_TRANSLATE_NOOP("Format", "ends on a second shaft dropped"),
+                              Counted::End};
+    WifLossTally threadingShafts{"THREADING", kShaftsAbove32, Counted::End};
+    WifLossTally warpColors{"WARP COLORS", kColorsAbove256, Counted::End};
+    WifLossTally liftplanShafts{"LIFTPLAN", kShaftsAbove32, Counted::Pick};
+    WifLossTally treadlingTreadles{"TREADLING", kTreadlesAbove64, Counted::Pick};
+    WifLossTally weftColors{"WEFT COLORS", kColorsAbove256, Counted::Pick};
 
     void report(WV_File& d) const {
         for (const WifLossTally* t :
@@ -288,7 +299,7 @@ uint8_t compatShaftOf(Reading& r, int32_t end, std::string_view text) {
     if (first.empty()) return 0;
     const WifPlace place = placeOf("THREADING", end, text);
     const double shaft = compatNumber(first);
-    if (shaft < 0) failAt(place, "shaft numbers start at 1");
+    if (shaft < 0) failAt(place, translate("Format", "shaft numbers start at 1"));
     if (more) r.losses.secondShafts.note(end, place);
     if (shaft > kMaxShafts) {
         r.losses.threadingShafts.note(end, place);
@@ -335,8 +346,9 @@ int32_t compatTreadlesLift(WV_File& d, Reading& r, int32_t pick, std::string_vie
         const double treadle = compatNumber(item);
         // 0 is no treadle (written so by converters of lists that hold it).
         if (treadle == 0 && startsWithNumber(item)) continue;
-        if (treadle < 1) failAt(place, "treadle numbers start at 1");
-        if (!d.tieUp) failAt(place, "treadles need a tie-up, and [CONTENTS] marks none");
+        if (treadle < 1) failAt(place, translate("Format", "treadle numbers start at 1"));
+        if (!d.tieUp)
+            failAt(place, translate("Format", "treadles need a tie-up, and [CONTENTS] marks none"));
         if (treadle > TieUpCol::kTreadles) {
             dropped = true;
             continue;
@@ -451,19 +463,20 @@ void liftSinkingShed(WV_File& d) {
     NoteSinkingShed(d);
 }
 
-int32_t readThreads(const Reading& r, std::string_view section, const char* things) {
+// tooMany: marked for the catalogues, "Korvane reads at most 32767 ends".
+int32_t readThreads(const Reading& r, std::string_view section, const char* tooMany) {
     const std::string_view text = r.wif.get(section, "Threads");
     if (!r.compat) return threads(text);
     const WifPlace place{section, "Threads", text};
-    if (text.empty()) failAt(place, "missing");
+    if (text.empty()) failAt(place, translate("Format", "missing"));
     double n = 0;
     try {
         n = RoundHalfEven(WholeNumber(text));
     } catch (const std::invalid_argument&) {
-        failAt(place, "not a number");
+        failAt(place, translate("Format", "not a number"));
     }
-    if (n < 0) failAt(place, "a count cannot be negative");
-    if (n > kMaxEnds) failAt(place, std::string("Korvane reads at most 32767 ") + things);
+    if (n < 0) failAt(place, translate("Format", "a count cannot be negative"));
+    if (n > kMaxEnds) failAt(place, translateMarked("Format", tooMany));
     return static_cast<int32_t>(n);
 }
 
@@ -494,7 +507,8 @@ bool readWif(WV_File& d, const std::string& name, bool compat,
         const std::string_view version = wif.get("WIF", "Version");
         if (compat) {
             if (!isVersion1(version))
-                failAt(WifPlace{"WIF", "Version", version}, "Korvane reads WIF 1.x only");
+                failAt(WifPlace{"WIF", "Version", version},
+                       translate("Format", "Korvane reads WIF 1.x only"));
         } else if (version != kVersion ||
                    toUpperAscii(std::string(wif.get("WIF", "Date"))) != kDateUpper) {
             throw FormatFailure(kBadVersion);
@@ -504,7 +518,7 @@ bool readWif(WV_File& d, const std::string& name, bool compat,
         if (!contents.weaving) {
             if (compat)
                 failAt(WifPlace{"CONTENTS", "Weaving", wif.get("CONTENTS", "Weaving")},
-                       "not marked true: the file holds no weaving");
+                       translate("Format", "not marked true: the file holds no weaving"));
             throw FormatFailure(kNoWeaving);
         }
 
@@ -516,13 +530,15 @@ bool readWif(WV_File& d, const std::string& name, bool compat,
         d.numWarp = 0;
         if (contents.warp) {
             d.warp.emplace();
-            d.numWarp = readThreads(r, "WARP", "ends");
+            d.numWarp = readThreads(
+                r, "WARP", KORVANE_TRANSLATE_NOOP("Format", "Korvane reads at most 32767 ends"));
         }
         d.weft.reset();
         d.numWeft = 0;
         if (contents.weft) {
             d.weft.emplace();
-            d.numWeft = readThreads(r, "WEFT", "picks");
+            d.numWeft = readThreads(
+                r, "WEFT", KORVANE_TRANSLATE_NOOP("Format", "Korvane reads at most 32767 picks"));
         }
         // Ends and picks are counted with 16 bits: a larger count is refused
         // before any entry is read.

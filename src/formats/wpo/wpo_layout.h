@@ -50,7 +50,8 @@ class Cursor {
     Cursor(std::string_view data, std::string label) : data_(data), label_(std::move(label)) {}
 
     size_t remaining() const { return data_.size() - pos_; }
-    // The next n bytes of the named block.
+    // The next n bytes of the named block; the name is marked for the
+    // catalogues (context "Format") and shown in the user's language.
     std::string_view take(size_t n, const char* block);
     uint8_t byte(const char* block) { return static_cast<uint8_t>(take(1, block)[0]); }
     uint16_t count(const char* block) {

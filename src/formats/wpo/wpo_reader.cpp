@@ -27,7 +27,9 @@ namespace korvane {
 namespace wpo {
 
 std::string_view Cursor::take(size_t n, const char* block) {
-    if (n > remaining()) throw FormatFailure(label_ + ": the file ends inside the " + block);
+    if (n > remaining())
+        throw FormatFailure(errorText(translate("Format", "%1: the file ends inside the %2"),
+                                      {label_, translateMarked("Format", block)}));
     const std::string_view bytes = data_.substr(pos_, n);
     pos_ += n;
     return bytes;
@@ -43,6 +45,18 @@ std::string_view Cursor::list(size_t size, const char* block, uint16_t* n) {
 namespace {
 
 using namespace wpo;
+
+// The blocks of the file, as a refusal names them.
+constexpr const char* kHeaderBlock = KORVANE_TRANSLATE_NOOP("Format", "header");
+constexpr const char* kThreadingBlock = KORVANE_TRANSLATE_NOOP("Format", "threading");
+constexpr const char* kWarpColorsBlock = KORVANE_TRANSLATE_NOOP("Format", "warp colours");
+constexpr const char* kWeftColorsBlock = KORVANE_TRANSLATE_NOOP("Format", "weft colours");
+constexpr const char* kLiftPlanBlock = KORVANE_TRANSLATE_NOOP("Format", "lift plan");
+constexpr const char* kTieUpBlock = KORVANE_TRANSLATE_NOOP("Format", "tie-up");
+constexpr const char* kTreadlingBlock = KORVANE_TRANSLATE_NOOP("Format", "treadling");
+constexpr const char* kGridsBlock = KORVANE_TRANSLATE_NOOP("Format", "translation grids");
+constexpr const char* kPaletteBlock = KORVANE_TRANSLATE_NOOP("Format", "palette");
+constexpr const char* kNotesBlock = KORVANE_TRANSLATE_NOOP("Format", "notes");
 
 uint8_t at(std::string_view bytes, size_t i) {
     return static_cast<uint8_t>(bytes[i]);
@@ -96,33 +110,41 @@ bool loadWPO(WV_File& d, const std::string& strFName) {
     return guardFormat(d, Direction::Reading, [&] {
         const std::string name = GetFileName(strFName);
         const std::string label = toUpperAscii(name);
-        const auto fail = [&](const std::string& what) { throw FormatFailure(label + what); };
+        // A refusal: the translated text with the arguments, the file's label first.
+        const auto fail = [](const std::string& translated,
+                             std::initializer_list<std::string> arguments) {
+            throw FormatFailure(errorText(translated, arguments));
+        };
         d.host().ShowStatus(translate("Status", "Reading Weaving Information") + " (" + name + ")");
         InputFile file(strFName);
         CheckDraftFileSize(file.length(), kMaxWpoBytes, label);
         const std::string data = file.readAll();
         Cursor in(data, label);
 
-        if (data.empty() || at(data, 0) != kSignature) fail(" is not a WeavePoint file");
-        const std::string_view header = in.take(kHeaderSize, "header");
+        if (data.empty() || at(data, 0) != kSignature)
+            fail(translate("Format", "%1 is not a WeavePoint file"), {label});
+        const std::string_view header = in.take(kHeaderSize, kHeaderBlock);
         const uint8_t version = at(header, kVersionOffset);
         const uint8_t type = at(header, kTypeOffset);
         const int shafts = at(header, kShaftsOffset);
         const int treadles = at(header, kTreadlesOffset);
         const bool sinking = at(header, kShedOffset) != 0;
-        if (version == 0) fail(": unknown WeavePoint file version 0");
+        if (version == 0)
+            fail(translate("Format", "%1: unknown WeavePoint file version 0"), {label});
         if (type < kTypeLiftPlan || type > kTypeTieUpSeveral)
-            fail(": unknown WeavePoint file type " + std::to_string(type));
+            fail(translate("Format", "%1: unknown WeavePoint file type %2"),
+                 {label, std::to_string(type)});
         if (version > kLastKnownVersion)
-            d.losses.push_back("file version " + std::to_string(version) +
-                               ", newer than 7: read as version 7");
+            d.losses.push_back(
+                lossLine(translate("Format", "file version %1, newer than 7: read as version 7"),
+                         {std::to_string(version)}));
 
         // Threading and the colours of the canvas.
         d.host().ShowStatus(translate("Status", "Reading Warp") + " (" + name + ")");
         uint16_t n = 0;
-        const std::string_view threading = in.list(1, "threading", &n);
-        const std::string_view warpColors = in.list(1, "warp colours", &n);
-        const std::string_view weftColors = in.list(1, "weft colours", &n);
+        const std::string_view threading = in.list(1, kThreadingBlock, &n);
+        const std::string_view warpColors = in.list(1, kWarpColorsBlock, &n);
+        const std::string_view weftColors = in.list(1, kWeftColorsBlock, &n);
 
         // The weaving: a lift plan, or a tie-up with a treadling.
         d.host().ShowStatus(translate("Status", "Reading Weft") + " (" + name + ")");
@@ -132,16 +154,16 @@ bool loadWPO(WV_File& d, const std::string& strFName) {
         std::vector<uint32_t> tieUp;
         std::vector<uint32_t> lifts;
         if (type == kTypeLiftPlan) {
-            const std::string_view plan = in.list(shaftBytes, "lift plan", &n);
+            const std::string_view plan = in.list(shaftBytes, kLiftPlanBlock, &n);
             lifts.reserve(n);
             for (size_t p = 0; p < n; ++p)
                 lifts.push_back(maskAt(plan, p * shaftBytes, shaftBytes, shafts, &above32));
         } else {
-            const std::string_view tie = in.take(shaftBytes * treadles, "tie-up");
+            const std::string_view tie = in.take(shaftBytes * treadles, kTieUpBlock);
             for (size_t t = 0; t < static_cast<size_t>(treadles); ++t)
                 tieUp.push_back(maskAt(tie, t * shaftBytes, shaftBytes, shafts, &above32));
             const size_t pickBytes = type == kTypeTieUp ? 1 : treadleBytes;
-            const std::string_view treadling = in.list(pickBytes, "treadling", &n);
+            const std::string_view treadling = in.list(pickBytes, kTreadlingBlock, &n);
             lifts.reserve(n);
             for (size_t p = 0; p < n; ++p) {
                 uint32_t lift = 0;
@@ -152,20 +174,22 @@ bool loadWPO(WV_File& d, const std::string& strFName) {
                         type == kTypeTieUp ? (k == 0 ? b : 0) : ((b >> (k % 8)) & 1) * (int(k) + 1);
                     if (treadle == 0) continue;
                     if (treadle > treadles)
-                        fail(": pick " + std::to_string(p + 1) + " presses treadle " +
-                             std::to_string(treadle) + ", above the " + std::to_string(treadles) +
-                             " treadles of the draft");
+                        fail(translate("Format",
+                                       "%1: pick %2 presses treadle %3, above the %4 treadles of "
+                                       "the draft"),
+                             {label, std::to_string(p + 1), std::to_string(treadle),
+                              std::to_string(treadles)});
                     lift |= tieUp[static_cast<size_t>(treadle - 1)];
                 }
                 lifts.push_back(lift);
             }
         }
-        in.take(kGridBytes, "translation grids");
+        in.take(kGridBytes, kGridsBlock);
 
         // Palette: N, then N + 1 colours.
         d.host().ShowStatus(translate("Status", "Reading Color Palette") + " (" + name + ")");
-        const size_t colors = size_t{in.byte("palette")} + 1;
-        const std::string_view levels = in.take(3 * colors, "palette");
+        const size_t colors = size_t{in.byte(kPaletteBlock)} + 1;
+        const std::string_view levels = in.take(3 * colors, kPaletteBlock);
         d.palette.emplace();
         d.hasColorPalette = true;
         // Levels of 0-63 before version 4; one above 63 (the FF FF FF after
@@ -185,23 +209,25 @@ bool loadWPO(WV_File& d, const std::string& strFName) {
             }
         }
         if (firstOverLevel != 0 && firstOverLevel < colors)
-            d.losses.push_back("palette levels above 63 read as 63, the first in colour " +
-                               std::to_string(firstOverLevel - 1));
+            d.losses.push_back(lossLine(
+                translate("Format", "palette levels above 63 read as 63, the first in colour %1"),
+                {std::to_string(firstOverLevel - 1)}));
 
         // The draft inside the canvas.
         const size_t ends = draftLength(threading.size(), warpColors);
         const size_t picks = draftLength(lifts.size(), weftColors);
         if (warpColors.size() > ends)
-            d.losses.push_back("canvas of " + std::to_string(warpColors.size()) +
-                               " ends, draft of " + std::to_string(ends));
+            d.losses.push_back(lossLine(translate("Format", "canvas of %1 ends, draft of %2"),
+                                        {std::to_string(warpColors.size()), std::to_string(ends)}));
         if (weftColors.size() > picks)
-            d.losses.push_back("canvas of " + std::to_string(weftColors.size()) +
-                               " picks, draft of " + std::to_string(picks));
-        const auto checkColor = [&](uint8_t color, const char* noun, size_t i) {
+            d.losses.push_back(
+                lossLine(translate("Format", "canvas of %1 picks, draft of %2"),
+                         {std::to_string(weftColors.size()), std::to_string(picks)}));
+        // beyond: marked for the catalogues, "%1: end %2 has colour %3, ...".
+        const auto checkColor = [&](uint8_t color, const char* beyond, size_t i) {
             if (color >= colors)
-                fail(": " + std::string(noun) + " " + std::to_string(i + 1) + " has colour " +
-                     std::to_string(color) + ", beyond the palette of " + std::to_string(colors) +
-                     " colours");
+                fail(translateMarked("Format", beyond),
+                     {label, std::to_string(i + 1), std::to_string(color), std::to_string(colors)});
             return color;
         };
 
@@ -217,14 +243,23 @@ bool loadWPO(WV_File& d, const std::string& strFName) {
                 dropped.note(static_cast<int64_t>(j) + 1);
                 shaft = 0;
             }
-            d.warp->Add(shaft, checkColor(colorOf(warpColors, j, kDefaultEndColor), "end", j));
+            d.warp->Add(shaft, checkColor(colorOf(warpColors, j, kDefaultEndColor),
+                                          KORVANE_TRANSLATE_NOOP(
+                                              "Format",
+                                              "%1: end %2 has colour %3, beyond the palette of "
+                                              "%4 colours"),
+                                          j));
         }
         d.numHarness = static_cast<uint8_t>(std::min<int>(highestShaft, kRecordShafts));
         if (highestShaft > kRecordShafts)
-            d.losses.push_back(std::to_string(highestShaft) + " shafts: shafts above 32 dropped");
-        if (dropped.any()) d.losses.push_back(dropped.line("a shaft above 32 dropped", "end"));
+            d.losses.push_back(lossLine(translate("Format", "%1 shafts: shafts above 32 dropped"),
+                                        {std::to_string(highestShaft)}));
+        if (dropped.any())
+            d.losses.push_back(dropped.line(
+                KORVANE_TRANSLATE_NOOP("Format", "a shaft above 32 dropped"), Counted::End));
         if (above32 && highestShaft <= kRecordShafts)
-            d.losses.push_back("shafts above 32 dropped from the lifts");
+            d.losses.push_back(
+                lossLine(translate("Format", "shafts above 32 dropped from the lifts")));
 
         d.numWeft = static_cast<int32_t>(picks);
         d.weft.emplace();
@@ -233,7 +268,11 @@ bool loadWPO(WV_File& d, const std::string& strFName) {
             uint32_t lift = p < lifts.size() ? lifts[p] : 0;
             if (sinking) lift = LiftOfSinking(lift, highestShaft);
             d.weft->Add(static_cast<int32_t>(lift),
-                        checkColor(colorOf(weftColors, p, kDefaultPickColor), "pick", p));
+                        checkColor(colorOf(weftColors, p, kDefaultPickColor),
+                                   KORVANE_TRANSLATE_NOOP("Format",
+                                                          "%1: pick %2 has colour %3, beyond the "
+                                                          "palette of %4 colours"),
+                                   p));
         }
         if (type != kTypeLiftPlan) StoreTieUp(d, tieUp, treadles, sinking, highestShaft);
         if (sinking) NoteSinkingShed(d);
@@ -244,12 +283,13 @@ bool loadWPO(WV_File& d, const std::string& strFName) {
         d.hasDescription = true;
         d.setDescription(FileNameText(GetBaseName(name)));
         if (in.remaining() >= 2) {
-            const uint16_t length = in.count("notes");
+            const uint16_t length = in.count(kNotesBlock);
             if (length <= in.remaining()) {
-                d.notes = std::string(in.take(length, "notes"));
+                d.notes = std::string(in.take(length, kNotesBlock));
                 d.hasNotes = !d.notes.empty();
             } else {
-                d.losses.push_back("notes: their length runs past the end of the file; not read");
+                d.losses.push_back(lossLine(translate(
+                    "Format", "notes: their length runs past the end of the file; not read")));
             }
         }
         d.host().ShowStatus("");

@@ -421,7 +421,7 @@ TEST(WifCompatReader, ShaftListsReadAlikeInEitherWay) {
           Case{"2,33,99", "2, 33,,99,", 0x2u, 2, true}, Case{"07", "7.0", 0x40u, 7, false}}) {
         for (const char* text : {c.quick, c.slow}) {
             WV_File d;
-            WifLossTally above32("LIFTPLAN", "a shaft above 32 dropped", "pick");
+            WifLossTally above32("LIFTPLAN", "a shaft above 32 dropped", Counted::Pick);
             int highest = 0;
             const WifPlace place{"LIFTPLAN", "1", text};
             EXPECT_EQ(static_cast<uint32_t>(compatShaftMask(place, 1, above32, highest)), c.mask)
