@@ -194,7 +194,7 @@ TEST(MessageCatalogue, OwnWordsSpeakTheLocalesLanguage) {
          "Farbpalette:      ja\n"
          "Beschreibung:     \"two color twill.wif\"\n"
          "Notizen:          3 Zeilen, 41 Zeichen\n",
-         ": Warnung: thread spacing: not kept\n",
+         ": Warnung: Fadenabstände: nicht erhalten\n",
          "korvane-convert: --jobs: h\u00f6chstens 1 erlaubt, aber 2 angegeben\n"
          "\u201ekorvane-convert --help\u201c liefert weitere Informationen.\n"},
         {"LC_ALL= LC_MESSAGES= LANG=sv_SE.UTF-8", "Fil:             ",
@@ -207,7 +207,7 @@ TEST(MessageCatalogue, OwnWordsSpeakTheLocalesLanguage) {
          "F\u00e4rgpalett:      ja\n"
          "Beskrivning:     \"two color twill.wif\"\n"
          "Anteckningar:    3 rader, 41 tecken\n",
-         ": varning: thread spacing: not kept\n",
+         ": varning: trådavstånd: behålls inte\n",
          "korvane-convert: --jobs: h\u00f6gst 1 till\u00e5ts men 2 angavs\n"
          "F\u00f6rs\u00f6k med \u201dkorvane-convert --help\u201d f\u00f6r mer information.\n"},
         {"LC_ALL=C LANG=de_DE.UTF-8", "File:          ",
