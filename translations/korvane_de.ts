@@ -968,10 +968,6 @@ deren Ausgabe die Eingabe selbst wäre, wird mit einem Hinweis übergangen.</tra
         <translation>Kein ZIP-Archiv</translation>
     </message>
     <message>
-        <source>Compression method not supported</source>
-        <translation>Komprimierungsverfahren nicht unterstützt</translation>
-    </message>
-    <message>
         <source>Zip archive inconsistent</source>
         <translation>ZIP-Archiv inkonsistent</translation>
     </message>
@@ -1234,6 +1230,10 @@ deren Ausgabe die Eingabe selbst wäre, wird mit einem Hinweis übergangen.</tra
     <message>
         <source>the lift plan is turned into a tie-up of %1 treadles</source>
         <translation>die Schaftfolge wird in eine Anschnürung mit %1 Tritten umgewandelt</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is packed by method %3, which Korvane does not unpack (only stored or deflated entries)</source>
+        <translation>%1 in %2 ist mit Methode %3 gepackt, die Korvane nicht entpackt (nur gespeicherte oder mit Deflate gepackte Einträge)</translation>
     </message>
 </context>
 <context>

@@ -965,10 +965,6 @@ ett användningsfel.</translation>
         <translation>Inte ett zip-arkiv</translation>
     </message>
     <message>
-        <source>Compression method not supported</source>
-        <translation>Komprimeringsmetoden stöds inte</translation>
-    </message>
-    <message>
         <source>Zip archive inconsistent</source>
         <translation>Zip-arkivet är inkonsekvent</translation>
     </message>
@@ -1231,6 +1227,10 @@ ett användningsfel.</translation>
     <message>
         <source>the lift plan is turned into a tie-up of %1 treadles</source>
         <translation>lyftplanen görs om till en uppknytning med %1 trampor</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is packed by method %3, which Korvane does not unpack (only stored or deflated entries)</source>
+        <translation>%1 i %2 är packad med metod %3, som Korvane inte packar upp (bara lagrade eller deflate-packade poster)</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,11 @@ std::string failureText(const ZipEntry& entry, const std::string& archive) {
                                        "the archive is damaged"),
                              {kDraftEntry, archive, std::to_string(entry.packedSize),
                               std::to_string(entry.size), std::to_string(kMaxPackRatio)});
+        case ZipEntryStatus::Unsupported:
+            return errorText(translate("Format",
+                                       "%1 in %2 is packed by method %3, which Korvane does not "
+                                       "unpack (only stored or deflated entries)"),
+                             {kDraftEntry, archive, std::to_string(entry.method)});
         case ZipEntryStatus::Damaged:
             if (entry.detail.empty())
                 return errorText(translate("Format", "%1 in %2 is damaged"),

@@ -129,8 +129,6 @@ constexpr const char* kCrcError = KORVANE_TRANSLATE_NOOP("Format", "CRC error");
 constexpr const char* kDataError = KORVANE_TRANSLATE_NOOP("Format", "Compressed data invalid");
 constexpr const char* kReadError = KORVANE_TRANSLATE_NOOP("Format", "Read error");
 constexpr const char* kNotAnArchive = KORVANE_TRANSLATE_NOOP("Format", "Not a zip archive");
-constexpr const char* kUnsupportedMethod =
-    KORVANE_TRANSLATE_NOOP("Format", "Compression method not supported");
 constexpr const char* kInconsistent = KORVANE_TRANSLATE_NOOP("Format", "Zip archive inconsistent");
 
 // Unpacks a deflated entry into bytes, which has room for one byte more
@@ -235,8 +233,11 @@ ZipEntry ReadZipEntry(const std::string& path, const std::string& name,
         (entry.packedSize == 0 || entry.size / entry.packedSize > limits.maxRatio))
         return withSizes(failure(ZipEntryStatus::TooCompressed));
     const int method = static_cast<int>(info.compression_method);
-    if (method != kStored && method != kDeflated)
-        return withSizes(failure(ZipEntryStatus::Damaged, kUnsupportedMethod));
+    if (method != kStored && method != kDeflated) {
+        ZipEntry unsupported = withSizes(failure(ZipEntryStatus::Unsupported));
+        unsupported.method = method;
+        return unsupported;
+    }
 
     // The packed bytes as they are stored (raw), unpacked here: so the
     // entry cannot unpack beyond what it claims unseen, and its CRC is

@@ -16,6 +16,7 @@ enum class ZipEntryStatus {
     TooLarge,       // the entry would unpack beyond the size allowed
     TooCompressed,  // the entry would unpack to more than the ratio allowed
     Damaged,        // the entry does not unpack to what the directory says
+    Unsupported,    // the entry is packed by a method other than stored or deflated
 };
 
 struct ZipEntryLimits {
@@ -32,6 +33,7 @@ struct ZipEntry {
     std::string detail;
     uint64_t size = 0;        // unpacked, as the archive's directory gives it
     uint64_t packedSize = 0;  // packed, as the directory gives it
+    int method = 0;           // ZIP's number of the packing method
 };
 
 // The entry `name` (letter case ignored) of the archive at path, unpacked

@@ -68,7 +68,8 @@ TEST(TwaReader, ArchivesThatCannotGiveTheirDraftAreNamed) {
          "times: the archive is damaged"},
         {fixture("twa_encrypted.twa"), "twamain.waf in TWA_ENCRYPTED.TWA is encrypted"},
         {fixture("twa_bzip2.twa"),
-         "twamain.waf in TWA_BZIP2.TWA is damaged (Compression method not supported)"},
+         "twamain.waf in TWA_BZIP2.TWA is packed by method 12, which Korvane does not unpack "
+         "(only stored or deflated entries)"},
         {fixture("twa_cut_short.twa"),
          "twamain.waf in TWA_CUT_SHORT.TWA is damaged (Compressed data invalid)"},
         {fixture("twa_header_mismatch.twa"),
