@@ -216,6 +216,25 @@ Placement OutputSet::placementOf(const std::string& target) const {
     return Placement::Replace;
 }
 
+void OutputSet::placeAlone(PreparedOutput& file) {
+    const std::string& target = file.target();
+    refuseUnreplaceable(target);
+    if (placementOf(target) == Placement::New) {
+        if (!file.placeNew()) throw OutputExists(target);
+    } else {
+        struct stat old {};
+        if (::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) file.keepAttributesOf(old);
+        file.placeReplacing();
+    }
+    // The new name kept on disk too (the file's bytes are already).
+    const int folder = ::open(parentDirectory(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        (void)::fsync(folder);
+        ::close(folder);
+    }
+    noteFileWritten(target);
+}
+
 void OutputSet::commit() {
     // A file taken back by an earlier commit that failed is prepared anew.
     for (PreparedOutput& file : files_) file.prepareAgain();
@@ -234,6 +253,14 @@ void OutputSet::commit() {
                 return sameFileNow(path, file.target());
             }))
             removals.push_back(path);
+
+    // One file that replaces nothing else is put in place by one rename or
+    // link, which happens whole or not at all: it needs no second name for
+    // an old file, and no journal.
+    if (files_.size() == 1 && removals.empty()) {
+        placeAlone(files_.front());
+        return;
+    }
 
     // First every old file gets its second name and the journal tells what
     // follows; then the names change.

@@ -75,6 +75,8 @@ class OutputSet {
 
   private:
     Placement placementOf(const std::string& target) const;
+    // Puts the set's one file in place, when it takes nothing else away.
+    void placeAlone(PreparedOutput& file);
 
     std::vector<PreparedOutput> files_;
     std::vector<std::pair<std::string, Placement>> placements_;
