@@ -113,7 +113,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(KORVANE_GUI)
   # Debian 12 has the plug-ins in libqt6svg6, later releases in qt6-svg-plugins.
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-svg-plugins | libqt6svg6")
-  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils, hicolor-icon-theme")
+  # Qt's own texts (file and print dialogs) in the user's language.
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+      "shared-mime-info, desktop-file-utils, hicolor-icon-theme, qt6-translations-l10n")
 endif()
 set(CPACK_GENERATOR DEB)
 # cpack stamps the files of the archive with SOURCE_DATE_EPOCH.

@@ -26,6 +26,8 @@ grep -q '^Depends: .*libc6' <<<"$fields" || { echo "dependencies were not comput
 if [ "$gui" = 1 ]; then
   grep -q '^Depends: .*qt6-svg-plugins | libqt6svg6' <<<"$fields" ||
     { echo "the SVG plug-ins are not named for every Debian release"; exit 1; }
+  dpkg-deb --field "$deb" Recommends | grep -q 'qt6-translations-l10n' ||
+    { echo "Qt's own translations are not recommended"; exit 1; }
 fi
 
 dpkg -x "$deb" "$work/root"
