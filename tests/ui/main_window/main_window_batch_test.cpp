@@ -21,8 +21,11 @@
 #include "formats/format_table.h"
 #include "modal_helper.h"
 #include "ui/dialogs/batch_report_dialog.h"
+#include "ui/dialogs/confirm_pat5_dialog.h"
+#include "ui/dialogs/draft_select_dialog.h"
 #include "ui/dialogs/edit_description_dialog.h"
 #include "ui/dialogs/output_filename_dialog.h"
+#include "ui/dialogs/warn_des_palette_dialog.h"
 #include "ui/dialogs/window_questions.h"
 #include "ui/elided_label.h"
 #include "ui/main_window/main_window.h"
@@ -263,33 +266,63 @@ class MainWindowBatchTest : public QObject {
     }
 
     // The dialogs offer it too; a DES writer's question stopped writes
-    // nothing.
+    // nothing, and the entry asked about stays with the ones after it.
     void stopFromADialog_data() {
-        QTest::addColumn<bool>("description");
-        QTest::newRow("output filename") << false;
-        QTest::newRow("DES description") << true;
+        QTest::addColumn<int>("dialog");
+        QTest::newRow("output filename") << 0;
+        QTest::newRow("DES description") << 1;
+        QTest::newRow("DES palette") << 2;
+        QTest::newRow("draft choice") << 3;
+        QTest::newRow("Patternland companions") << 4;
     }
     void stopFromADialog() {
-        QFETCH(bool, description);
-        writeAll(inFile("long.wv"), fixture("wv_long_description.wv"));
+        QFETCH(int, dialog);
+        QString first = QStringLiteral("long.wv");
+        if (dialog == 3) {
+            first = QStringLiteral("three.des");
+            writeAll(inFile(first), fixture("des_three_drafts.des"));
+        } else if (dialog == 4) {
+            first = QStringLiteral("lace.pwa");
+            for (const char* ext : {"pwa", "pwe", "pcl"})
+                writeAll(inFile(QStringLiteral("lace.") + QLatin1String(ext)),
+                         fixture((std::string("pat5_lace.") + ext).c_str()));
+        } else {
+            // The draft with a palette whose entries 1 and 16 ask for the fix.
+            writeAll(inFile(first), fixture(dialog == 2 ? "wv_full.wv" : "wv_long_description.wv"));
+        }
         writeAll(inFile("z.wv"), fixture("wv_full.wv"));
         frmKRVXMain w;
-        setUp(w, description ? kFormatDES : kFormatWV);
-        w.options().PromptForFilename = !description;
-        w.options().PromptForDESPaletteFix = false;
-        w.AddPaths({inFile("long.wv"), inFile("z.wv")});
+        setUp(w, dialog == 1 || dialog == 2 ? kFormatDES : kFormatWV);
+        w.options().PromptForFilename = dialog == 0;
+        w.options().PromptForDESDescription = dialog == 1;
+        w.options().PromptForDESPaletteFix = dialog == 2;
+        w.AddPaths({inFile(first), inFile("z.wv")});
+        const QStringList before = entryTexts(w);
         bool offered = false;
         auto stop = [&](QDialog* d) {
             offered = true;
             press(control<QPushButton>(d, "cmdStop"));
         };
-        if (description)
-            whenModal<frmEditDescription>(stop);
-        else
-            whenModal<frmGetFilename>(stop);
+        switch (dialog) {
+            case 0:
+                whenModal<frmGetFilename>(stop);
+                break;
+            case 1:
+                whenModal<frmEditDescription>(stop);
+                break;
+            case 2:
+                whenModal<frmWarnDESPaletteFix>(stop);
+                break;
+            case 3:
+                whenModal<frmPCW3Select>(stop);
+                break;
+            default:
+                whenModal<frmConfirmPat5>(stop);
+                break;
+        }
         w.ConvertFiles();
         QVERIFY(offered);
-        QCOMPARE(entryTexts(w), (QStringList{"long.wv", "z.wv"}));
+        QCOMPARE(entryTexts(w), before);
         QCOMPARE(QDir(out_->path()).entryList(QDir::Files), QStringList{});
         QVERIFY(MessageBoxes::shown().empty());
     }
