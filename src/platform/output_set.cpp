@@ -63,6 +63,10 @@ class DirectoryLocks {
     ~DirectoryLocks() {
         for (const int fd : fds_) ::close(fd);  // closing releases the lock
     }
+    // Keeps the names the folders hold now on disk.
+    void sync() const {
+        for (const int fd : fds_) (void)::fsync(fd);
+    }
     DirectoryLocks(const DirectoryLocks&) = delete;
     DirectoryLocks& operator=(const DirectoryLocks&) = delete;
 
@@ -226,12 +230,6 @@ void OutputSet::placeAlone(PreparedOutput& file) {
         if (::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) file.keepAttributesOf(old);
         file.placeReplacing();
     }
-    // The new name kept on disk too (the file's bytes are already).
-    const int folder = ::open(parentDirectory(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        (void)::fsync(folder);
-        ::close(folder);
-    }
     noteFileWritten(target);
 }
 
@@ -259,6 +257,7 @@ void OutputSet::commit() {
     // an old file, and no journal.
     if (files_.size() == 1 && removals.empty()) {
         placeAlone(files_.front());
+        locks.sync();  // the new name kept on disk too (the file's bytes are already)
         return;
     }
 
