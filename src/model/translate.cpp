@@ -33,6 +33,11 @@ bool isAscii(const std::string& text) {
     return std::all_of(text.begin(), text.end(),
                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
+
+// A value of a draft as it stands beside a text that is plain ASCII or not.
+std::string valueBeside(const std::string& value, bool besideAscii) {
+    return besideAscii || IsValidUtf8(value) ? value : Cp1252ToUtf8(value);
+}
 }  // namespace
 
 void setTranslator(Translator translator) {
@@ -62,14 +67,13 @@ std::string lossLine(const std::string& translated, std::initializer_list<std::s
 }
 
 std::string errorValue(const std::string& value, const std::string& translated) {
-    return isAscii(translated) || IsValidUtf8(value) ? value : Cp1252ToUtf8(value);
+    return valueBeside(value, isAscii(translated));
 }
 
 std::string errorText(const std::string& translated, std::initializer_list<std::string> arguments) {
     const bool ascii = isAscii(translated);
-    return fill(translated, arguments, [ascii](const std::string& argument) {
-        return ascii || IsValidUtf8(argument) ? argument : Cp1252ToUtf8(argument);
-    });
+    return fill(translated, arguments,
+                [ascii](const std::string& argument) { return valueBeside(argument, ascii); });
 }
 
 }  // namespace korvane
