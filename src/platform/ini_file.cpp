@@ -52,6 +52,12 @@ void WriteIniFile(const IniDocument& document, const std::string& path) {
     out.commit();
 }
 
+void WriteIniFile(IniBuilder&& builder, const std::string& path) {
+    OutputFile out(path);
+    out.write(builder.finish());  // taken over, not copied
+    out.commit();
+}
+
 std::string ReadIniString(const std::string& section, const std::string& key,
                           const std::string& path) {
     try {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/ini_builder.h"
 #include "platform/ini_document.h"
 #include "platform/ini_view.h"
 
@@ -35,6 +36,8 @@ IniView ReadIniView(const std::string& path);
 // Writes the document as the file at path, replacing it only once all is
 // written. Throws FileError.
 void WriteIniFile(const IniDocument& document, const std::string& path);
+// The same for a file made with a builder, which is left empty.
+void WriteIniFile(IniBuilder&& builder, const std::string& path);
 
 // The value of key in section of the file, as IniDocument::get gives it; a
 // missing or unreadable file reads as empty values.

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "formats/format_guard.h"
@@ -133,7 +134,7 @@ bool SaveWifCompat(WV_File& d, const std::string& strFName) {
         const Plan plan = makePlan(d, palette);
         const std::string_view title =
             d.hasDescription ? WifCompatTitle(d.description) : std::string_view();
-        IniDocument document;
+        IniBuilder document;
         WifKeyWriter wif(document);
 
         WriteWifHeader(wif);
@@ -214,7 +215,7 @@ bool SaveWifCompat(WV_File& d, const std::string& strFName) {
         for (size_t i = 0; i < plan.noteLines.size(); ++i)
             wif.text("NOTES", std::to_string(i + 1), plan.noteLines[i]);
 
-        WriteIniFile(document, strFName);
+        WriteIniFile(std::move(document), strFName);
         host.ShowStatus("");
     });
 }

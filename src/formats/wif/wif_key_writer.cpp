@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <charconv>
+#include <limits>
 
 namespace korvane {
 
@@ -34,7 +35,7 @@ WifText& WifText::number(int64_t value) {
     return *this;
 }
 
-WifKeyWriter::WifKeyWriter(IniDocument& document) : document_(document), lists_(kLists) {}
+WifKeyWriter::WifKeyWriter(IniBuilder& document) : document_(document), lists_(kLists) {}
 
 void WifKeyWriter::number(std::string_view section, std::string_view key, int64_t value) {
     value_.clear();
@@ -42,9 +43,8 @@ void WifKeyWriter::number(std::string_view section, std::string_view key, int64_
 }
 
 void WifKeyWriter::number(WifSection& section, int64_t key, int64_t value) {
-    key_.clear();
     value_.clear();
-    set(section, key_.number(key).view(), value_.number(value).view());
+    set(section, key, value_.number(value).view());
 }
 
 // The list of the set bits of a mask of the shafts in use, lowest first.
@@ -78,8 +78,7 @@ void WifKeyWriter::shafts(WifSection& section, int64_t key, int32_t mask, int ha
         }
     }
     if (value_.empty()) return;
-    key_.clear();
-    set(section, key_.number(key).view(), value_.view());
+    set(section, key, value_.view());
 }
 
 void WifKeyWriter::color(WifSection& section, std::string_view key, std::string_view prefix,
@@ -88,6 +87,16 @@ void WifKeyWriter::color(WifSection& section, std::string_view key, std::string_
     if (!prefix.empty()) value_.put(prefix).put(',');
     value_.number(c.red).put(',').number(c.green).put(',').number(c.blue);
     set(section, key, value_.view());
+}
+
+// Keys of the numbered lists; the section is made by the first of them.
+void WifKeyWriter::set(WifSection& section, int64_t key, std::string_view value) {
+    if (section.ref.index >= 0 && key >= 0 && key <= std::numeric_limits<uint32_t>::max()) {
+        document_.set(section.ref, static_cast<uint32_t>(key), value);
+        return;
+    }
+    key_.clear();
+    set(section, key_.number(key).view(), value);
 }
 
 void WifKeyWriter::set(WifSection& section, std::string_view key, std::string_view value) {

@@ -1,5 +1,5 @@
 #pragma once
-// Setting the keys of a WIF document the way the WIF writer writes them:
+// Setting the keys of a new WIF file the way the WIF writer writes them:
 // numbers in plain decimal, shaft lists as "1,3,5", colours as
 // "red,green,blue".
 
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "model/elements.h"
-#include "platform/ini_document.h"
+#include "platform/ini_builder.h"
 
 namespace korvane {
 
@@ -41,12 +41,12 @@ class WifText {
 // A section of the file being written, found once it exists.
 struct WifSection {
     std::string_view name;
-    IniDocument::SectionRef ref{};
+    IniBuilder::SectionRef ref{};
 };
 
 class WifKeyWriter {
   public:
-    explicit WifKeyWriter(IniDocument& document);
+    explicit WifKeyWriter(IniBuilder& document);
 
     void text(std::string_view section, std::string_view key, std::string_view value) {
         document_.set(section, key, value);
@@ -71,9 +71,10 @@ class WifKeyWriter {
     static constexpr size_t kLists = size_t{1} << kListBits;
 
     void set(WifSection& section, std::string_view key, std::string_view value);
+    void set(WifSection& section, int64_t key, std::string_view value);
     std::string_view shaftList(uint32_t bits);
 
-    IniDocument& document_;
+    IniBuilder& document_;
     WifText key_;
     WifText value_;
     std::vector<ShaftList> lists_;

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "formats/format_guard.h"
@@ -81,7 +82,7 @@ bool WV_File::saveWIF11(const std::string& strFName) {
     return guardFormat(*this, Direction::Writing, [&] {
         const std::string name = GetFileName(strFName);
         host().ShowStatus(translate("Status", "Writing Weaving Information") + " (" + name + ")");
-        IniDocument document;
+        IniBuilder document;
         WifKeyWriter wif(document);
 
         WriteWifHeader(wif);
@@ -186,7 +187,7 @@ bool WV_File::saveWIF11(const std::string& strFName) {
             }
         }
 
-        WriteIniFile(document, strFName);
+        WriteIniFile(std::move(document), strFName);
         host().ShowStatus("");
     });
 }

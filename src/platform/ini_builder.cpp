@@ -1,0 +1,150 @@
+#include "platform/ini_builder.h"
+
+#include <charconv>
+
+#include "platform/ini_text.h"
+
+namespace korvane {
+
+using namespace ini;
+
+namespace {
+// The largest key name that is a plain number: nine digits.
+constexpr uint32_t kLargestPlain = 999999999;
+}  // namespace
+
+IniBuilder::IniBuilder() = default;
+IniBuilder::IniBuilder(IniBuilder&&) noexcept = default;
+IniBuilder& IniBuilder::operator=(IniBuilder&&) noexcept = default;
+IniBuilder::~IniBuilder() = default;
+
+int64_t IniBuilder::indexOf(std::string_view name) const {
+    for (size_t i = 0; i < sections_.size(); ++i)
+        if (equalNoCase(sections_[i].name, name)) return static_cast<int64_t>(i);
+    return -1;
+}
+
+// A new section at the end; the document, once there is one, makes it
+// through the call that asked for it.
+int64_t IniBuilder::add(std::string_view name) {
+    sections_.emplace_back().name.assign(name);
+    return static_cast<int64_t>(sections_.size() - 1);
+}
+
+IniBuilder::SectionRef IniBuilder::findSection(std::string_view section) const {
+    section = trim(section);
+    if (section.empty()) return SectionRef{};
+    return SectionRef{indexOf(section)};
+}
+
+void IniBuilder::set(std::string_view section, std::string_view key, std::string_view value) {
+    section = trim(section);
+    if (section.empty() || trim(key).empty()) return;
+    int64_t index = indexOf(section);
+    if (index < 0) {
+        if (document_) {
+            add(section);
+            document_->set(section, key, value);
+            return;
+        }
+        index = add(section);
+    }
+    set(SectionRef{index}, key, value);
+}
+
+void IniBuilder::set(SectionRef section, std::string_view key, std::string_view value) {
+    key = trim(key);
+    if (section.index < 0 || key.empty()) return;
+    Section& s = sections_[static_cast<size_t>(section.index)];
+    if (!document_) {
+        if (uint32_t number = 0; plainNumber(key, number)) {
+            set(section, number, value);
+            return;
+        }
+        bool given = false;
+        for (const std::string& name : s.names) given = given || equalNoCase(name, key);
+        if (!given) {
+            s.names.emplace_back(key);
+            s.namedAt.push_back(s.text.size());
+            value = firstLine(value);
+            s.text.append(key).append(1, '=').append(value).append(kLineEnd);
+            return;
+        }
+        handOver();
+    }
+    document_->set(s.name, key, value);
+}
+
+void IniBuilder::set(SectionRef section, uint32_t number, std::string_view value) {
+    if (section.index < 0) return;
+    Section& s = sections_[static_cast<size_t>(section.index)];
+    if (document_ || number > kLargestPlain || (s.numbered && number <= s.lastNumber)) {
+        // A number that may be there already, or a key the fast way does not take.
+        char digits[16];
+        const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+        if (!document_ && number <= kLargestPlain) handOver();
+        set(section, std::string_view(digits, static_cast<size_t>(end - digits)), value);
+        return;
+    }
+    value = firstLine(value);
+    char line[16];
+    char* p = std::to_chars(line, line + sizeof line - 1, number).ptr;
+    *p++ = '=';
+    s.text.append(line, static_cast<size_t>(p - line)).append(value).append(kLineEnd);
+    s.numbered = true;
+    s.lastNumber = number;
+}
+
+void IniBuilder::emptySection(std::string_view section) {
+    section = trim(section);
+    if (section.empty()) return;
+    const int64_t index = indexOf(section);
+    if (index < 0) add(section);
+    if (!document_ && index >= 0 && !sections_[static_cast<size_t>(index)].text.empty()) handOver();
+    if (document_) document_->emptySection(section);
+}
+
+// Every call so far made again on an IniDocument, which takes every call
+// from now on. A section's lines come in the order they were set; a value
+// holds no LF, so each line ends at its first LF.
+void IniBuilder::handOver() {
+    auto document = std::make_unique<IniDocument>();
+    for (Section& s : sections_) {
+        if (s.text.empty()) document->emptySection(s.name);
+        size_t named = 0;
+        for (size_t at = 0; at < s.text.size();) {
+            const size_t end = s.text.find('\n', at);
+            const std::string_view line(s.text.data() + at, end - 1 - at);
+            size_t keyLength = line.find('=');
+            if (named < s.namedAt.size() && s.namedAt[named] == at)
+                keyLength = s.names[named++].size();
+            document->set(s.name, line.substr(0, keyLength), line.substr(keyLength + 1));
+            at = end + 1;
+        }
+        s.text = std::string();
+        s.names = std::vector<std::string>();
+        s.namedAt = std::vector<size_t>();
+    }
+    document_ = std::move(document);
+}
+
+std::string IniBuilder::joined() const {
+    size_t size = 0;
+    for (const Section& s : sections_)
+        size += s.name.size() + 2 + 2 * kLineEnd.size() + s.text.size();
+    std::string out;
+    out.reserve(size);
+    for (const Section& s : sections_) {
+        if (!out.empty()) out.append(kLineEnd);
+        out.append(1, '[').append(s.name).append(1, ']').append(kLineEnd).append(s.text);
+    }
+    return out;
+}
+
+std::string IniBuilder::finish() {
+    std::string bytes = document_ ? document_->serialize() : joined();
+    *this = IniBuilder();
+    return bytes;
+}
+
+}  // namespace korvane
