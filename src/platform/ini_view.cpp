@@ -87,7 +87,6 @@ void IniView::parse() {
             // "[" without "]": a key.
         }
         if (!current) continue;
-        const Key key{static_cast<uint32_t>(lineBegin), 0};
         if (current->numbered) {
             // Most keys of a large file are plain numbers: read as the name
             // is scanned.
@@ -101,7 +100,7 @@ void IniView::parse() {
                 d > b && (after == textEnd || all[after] == '=') && (all[b] != '0' || d - b == 1);
             if (plain && (current->keyEnd == current->keyBegin || number > lastNumber)) {
                 lastNumber = number;
-                keys_.push_back(Key{key.line, number});
+                keys_.push_back(Key{static_cast<uint32_t>(after), number});
                 ++current->keyEnd;
                 continue;
             }
@@ -111,11 +110,24 @@ void IniView::parse() {
         while (nameEnd < textEnd && all[nameEnd] != '=') ++nameEnd;
         while (nameEnd > b && isBlank(all[nameEnd - 1])) --nameEnd;
         if (nameEnd == b) continue;  // no name
-        current->numbered = false;
-        keys_.push_back(key);
+        if (current->numbered) unnumber(*current);
+        keys_.push_back(Key{static_cast<uint32_t>(lineBegin), 0});
         ++current->keyEnd;
     }
     if (current) endSection(*current);
+}
+
+// A section found not to be a numbered list: its keys so far get where
+// their lines begin.
+void IniView::unnumber(Section& section) {
+    section.numbered = false;
+    const char* const all = text_.data();
+    const char end = lfEnds_ ? '\n' : '\r';
+    for (uint32_t k = section.keyBegin; k < section.keyEnd; ++k) {
+        uint32_t at = keys_[k].at;
+        while (at > 0 && all[at - 1] != end) --at;
+        keys_[k].at = at;
+    }
 }
 
 // Sorts the keys of a section that is not a numbered list by name, keeping
@@ -125,60 +137,61 @@ void IniView::endSection(Section& section) {
     const auto first = keys_.begin() + section.keyBegin;
     const auto last = keys_.begin() + section.keyEnd;
     std::stable_sort(first, last, [&](const Key& a, const Key& b) {
-        return compareNoCase(nameAt(a.line), nameAt(b.line)) < 0;
+        return compareNoCase(nameAt(a), nameAt(b)) < 0;
     });
     const auto kept = std::unique(first, last, [&](const Key& a, const Key& b) {
-        return compareNoCase(nameAt(a.line), nameAt(b.line)) == 0;
+        return compareNoCase(nameAt(a), nameAt(b)) == 0;
     });
     section.keyEnd = static_cast<uint32_t>(kept - keys_.begin());
 }
 
-// The text of the line at offset, without its line end.
-std::string_view IniView::lineAt(uint32_t offset) const {
-    const std::string_view rest = text_.substr(offset);
-    const size_t e = rest.find(lfEnds_ ? '\n' : '\r');
-    size_t textEnd = e == std::string_view::npos ? rest.size() : e;
-    if (lfEnds_ && textEnd > 0 && rest[textEnd - 1] == '\r') --textEnd;
-    return rest.substr(0, textEnd);
+// Where the text of the line that at lies in ends, before its line end.
+size_t IniView::textEnd(size_t at) const {
+    const char* const all = text_.data();
+    const void* found = std::memchr(all + at, lfEnds_ ? '\n' : '\r', text_.size() - at);
+    size_t end = found ? static_cast<size_t>(static_cast<const char*>(found) - all) : text_.size();
+    if (lfEnds_ && end > at && all[end - 1] == '\r') --end;
+    return end;
 }
 
-std::string_view IniView::nameAt(uint32_t offset) const {
-    const std::string_view line = lineAt(offset);
+// The name of a key of a section that is not a numbered list.
+std::string_view IniView::nameAt(const Key& key) const {
+    const std::string_view line = text_.substr(key.at, textEnd(key.at) - key.at);
     return trim(line.substr(0, line.find('=')));
 }
 
-// The offset of the key's line, or -1.
-int64_t IniView::findKey(const Section& s, std::string_view key) const {
+// The key, or null.
+const IniView::Key* IniView::findKey(const Section& s, std::string_view key) const {
     const auto first = keys_.begin() + s.keyBegin;
     const auto last = keys_.begin() + s.keyEnd;
     if (!s.numbered) {
         const auto at =
             std::lower_bound(first, last, key, [&](const Key& line, std::string_view k) {
-                return compareNoCase(nameAt(line.line), k) < 0;
+                return compareNoCase(nameAt(line), k) < 0;
             });
-        if (at == last || compareNoCase(nameAt(at->line), key) != 0) return -1;
-        return at->line;
+        if (at == last || compareNoCase(nameAt(*at), key) != 0) return nullptr;
+        return &*at;
     }
     uint32_t number = 0;
-    if (!plainNumber(key, number)) return -1;
+    if (!plainNumber(key, number)) return nullptr;
     return findNumber(s, number);
 }
 
-// The offset of the line of a key of a numbered list, or -1.
-int64_t IniView::findNumber(const Section& s, uint32_t number) const {
-    const auto first = keys_.begin() + s.keyBegin;
-    const auto last = keys_.begin() + s.keyEnd;
-    if (first == last) return -1;
+// The key of a numbered list, or null.
+const IniView::Key* IniView::findNumber(const Section& s, uint32_t number) const {
+    const Key* const first = keys_.data() + s.keyBegin;
+    const Key* const last = keys_.data() + s.keyEnd;
+    if (first == last) return nullptr;
     // Keys are mostly asked for in the order of the file.
     uint32_t index = s.next;
     if (index >= s.keyEnd - s.keyBegin || first[index].number != number) {
-        const auto at = std::lower_bound(
+        const Key* at = std::lower_bound(
             first, last, number, [](const Key& line, uint32_t n) { return line.number < n; });
-        if (at == last || at->number != number) return -1;
+        if (at == last || at->number != number) return nullptr;
         index = static_cast<uint32_t>(at - first);
     }
     s.next = index + 1;
-    return first[index].line;
+    return first + index;
 }
 
 IniView::SectionRef IniView::findSection(std::string_view section) const {
@@ -195,7 +208,8 @@ std::string_view IniView::get(std::string_view section, std::string_view key) co
 std::string_view IniView::get(SectionRef section, std::string_view key) const {
     key = trim(key);
     if (section.index < 0 || key.empty()) return {};
-    return valueAt(findKey(sections_[static_cast<size_t>(section.index)], key));
+    const Section& s = sections_[static_cast<size_t>(section.index)];
+    return valueOf(findKey(s, key), s.numbered);
 }
 
 std::string_view IniView::get(SectionRef section, int64_t number) const {
@@ -208,29 +222,23 @@ std::string_view IniView::get(SectionRef section, int64_t number) const {
         const char* end = std::to_chars(text, text + sizeof text, number).ptr;
         return get(section, std::string_view(text, static_cast<size_t>(end - text)));
     }
-    return valueAt(findNumber(s, static_cast<uint32_t>(number)));
+    return valueOf(findNumber(s, static_cast<uint32_t>(number)), true);
 }
 
-// The value of the key line at offset as the profile reader gives it;
-// empty for -1.
-std::string_view IniView::valueAt(int64_t offset) const {
-    if (offset < 0) return {};
+// The value of a key as the profile reader gives it; empty for null.
+std::string_view IniView::valueOf(const Key* key, bool numbered) const {
+    if (!key) return {};
+    const char* const all = text_.data();
+    size_t at = key->at;
+    const size_t end = textEnd(at);
     // The name is short: a loop finds the "=" sooner than memchr.
-    const char end = lfEnds_ ? '\n' : '\r';
-    auto at = static_cast<size_t>(offset);
-    while (at < text_.size() && text_[at] != '=' && text_[at] != end) ++at;
-    if (at == text_.size() || text_[at] != '=') return {};
-    // Values are mostly short: one loop finds the line's end, and whether a
-    // NUL byte needs looking for, sooner than two searches.
-    const size_t begin = at + 1;
-    size_t e = begin;
-    bool nul = false;
-    for (; e < text_.size() && text_[e] != end; ++e) nul = nul || text_[e] == '\0';
-    if (lfEnds_ && e > begin && text_[e - 1] == '\r') --e;
-    std::string_view v = trim(text_.substr(begin, e - begin));
+    if (!numbered)
+        while (at < end && all[at] != '=') ++at;
+    if (at == end) return {};
+    std::string_view v = trim(text_.substr(at + 1, end - at - 1));
     if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
         v = v.substr(1, v.size() - 2);
-    if (nul) v = untilNul(v);
+    if (!v.empty() && std::memchr(v.data(), '\0', v.size())) v = untilNul(v);
     return v.substr(0, IniDocument::kMaxValueLength);
 }
 

@@ -47,10 +47,11 @@ class IniView {
     std::string_view get(SectionRef section, int64_t number) const;
 
   private:
-    // A key line: where it begins, and the number it is named by in a
-    // numbered list.
+    // A key line, and the number it is named by in a numbered list. In a
+    // numbered list at is where its "=" is (or its text ends, when it has
+    // none); in any other section it is where the line begins.
     struct Key {
-        uint32_t line = 0;
+        uint32_t at = 0;
         uint32_t number = 0;
     };
     // A section that keys can be found in (the first of its name): its keys
@@ -71,11 +72,12 @@ class IniView {
 
     void parse();
     void endSection(Section& section);
-    std::string_view lineAt(uint32_t offset) const;
-    std::string_view nameAt(uint32_t offset) const;
-    int64_t findKey(const Section& section, std::string_view key) const;
-    int64_t findNumber(const Section& section, uint32_t number) const;
-    std::string_view valueAt(int64_t offset) const;
+    void unnumber(Section& section);
+    size_t textEnd(size_t at) const;
+    std::string_view nameAt(const Key& key) const;
+    const Key* findKey(const Section& section, std::string_view key) const;
+    const Key* findNumber(const Section& section, uint32_t number) const;
+    std::string_view valueOf(const Key* key, bool numbered) const;
 
     std::unique_ptr<char[]> bytes_;
     std::string_view text_;
