@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -16,36 +17,19 @@ namespace korvane {
 
 OutputFile::OutputFile(std::string targetPath) : target_(std::move(targetPath)) {}
 
-void OutputFile::write(const void* data, size_t count) {
-    const size_t pos = static_cast<size_t>(position_);
-    if (bytes_.size() < pos + count) bytes_.resize(pos + count, '\0');
-    std::memcpy(bytes_.data() + pos, data, count);
-    position_ += static_cast<int64_t>(count);
+// Room for size bytes at least, twice as much as before at least.
+void OutputFile::grow(size_t size) {
+    bytes_.resize(std::max(size, 2 * bytes_.size()), '\0');
 }
 
 void OutputFile::write(std::string&& bytes) {
-    if (bytes_.empty() && position_ == 0) {
+    if (size_ == 0 && position_ == 0) {
         bytes_ = std::move(bytes);
-        position_ = static_cast<int64_t>(bytes_.size());
+        size_ = bytes_.size();
+        position_ = static_cast<int64_t>(size_);
         return;
     }
     write(bytes.data(), bytes.size());
-}
-
-void OutputFile::writeByte(uint8_t b) {
-    write(&b, 1);
-}
-
-void OutputFile::writeU16(uint16_t v) {
-    const uint8_t b[2] = {static_cast<uint8_t>(v & 0xFF), static_cast<uint8_t>(v >> 8)};
-    write(b, 2);
-}
-
-void OutputFile::writeU32(uint32_t v) {
-    const uint8_t b[4] = {static_cast<uint8_t>(v & 0xFF), static_cast<uint8_t>((v >> 8) & 0xFF),
-                          static_cast<uint8_t>((v >> 16) & 0xFF),
-                          static_cast<uint8_t>((v >> 24) & 0xFF)};
-    write(b, 4);
 }
 
 namespace {
@@ -78,9 +62,11 @@ bool writeInPlace(const std::string& target, const std::string& bytes) {
 }  // namespace
 
 void OutputFile::commit() {
+    bytes_.resize(size_);
     if (writeInPlace(target_, bytes_)) return;
     PreparedOutput file(target_, std::move(bytes_));
     bytes_.clear();
+    size_ = 0;
     position_ = 0;
     if (OutputSet* set = OutputSet::current()) {
         set->stage(std::move(file));
