@@ -10,7 +10,6 @@ constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 constexpr std::string_view kHeaderStart = "@@";
 constexpr std::string_view kMarkerStart = "%%";
 constexpr std::string_view kStartSection = "StartDTX";
-constexpr int64_t kSaturated = int64_t{1} << 40;
 // Fiberworks heads its palette "Color Palet" and lists it as "Color Palette"
 // in Contents; a header spelt either way opens the same section.
 constexpr std::string_view kPaletteHeader = "Color Palet";
@@ -123,21 +122,6 @@ Document ParseDocument(std::string_view text) {
         if (current) current->lines.emplace_back(line);
     });
     return doc;
-}
-
-std::optional<int64_t> ParseInteger(std::string_view text) {
-    bool negative = false;
-    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty()) return std::nullopt;
-    int64_t value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = std::min(value * 10 + (c - '0'), kSaturated);
-    }
-    return negative ? -value : value;
 }
 
 }  // namespace korvane::dtx

@@ -47,28 +47,52 @@ Document ParseDocument(std::string_view text);
 // handed to visit in turn (valid during the call); no list of them is made.
 template <typename Visit>
 void ForEachListToken(const Section& section, Visit&& visit) {
-    std::string token;  // reused: tokens are short
-    bool afterComma = false;
-    const auto take = [&](char c) {
-        if (c == ' ' || c == '\t') {
-            if (afterComma) return;
-            if (!token.empty()) visit(std::string_view(token));
-            token.clear();
-            return;
-        }
-        afterComma = (c == ',');
-        token += c;
-    };
+    // A token that a blank after a comma or a line end split; any other is
+    // handed over where it lies in its line.
+    std::string joined;
     for (const std::string& line : section.lines) {
         if (line.empty() || IsMarker(line)) continue;
-        for (char c : line) take(c);
-        take(' ');
+        const char* p = line.data();
+        const char* const end = p + line.size();
+        while (p < end) {
+            if (*p == ' ' || *p == '\t') {
+                ++p;
+                continue;
+            }
+            const char* const begin = p;
+            while (p < end && *p != ' ' && *p != '\t') ++p;
+            const std::string_view run(begin, static_cast<size_t>(p - begin));
+            if (run.back() == ',') {
+                joined += run;
+            } else if (joined.empty()) {
+                visit(run);
+            } else {
+                joined += run;
+                visit(std::string_view(joined));
+                joined.clear();
+            }
+        }
     }
-    if (!token.empty()) visit(std::string_view(token));
+    if (!joined.empty()) visit(std::string_view(joined));
 }
 
 // A whole number with an optional sign; far too large values saturate.
-std::optional<int64_t> ParseInteger(std::string_view text);
+inline std::optional<int64_t> ParseInteger(std::string_view text) {
+    constexpr int64_t kSaturated = int64_t{1} << 40;  // far above any count
+    bool negative = false;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty()) return std::nullopt;
+    int64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+        if (value > kSaturated) value = kSaturated;
+    }
+    return negative ? -value : value;
+}
 
 // Letter-case-blind comparison of ASCII names.
 bool SameName(std::string_view a, std::string_view b);

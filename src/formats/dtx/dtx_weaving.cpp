@@ -123,19 +123,19 @@ Picks ReadTreadling(const Section* section, const TieUp& tieUp, int64_t treadles
     if (!section || tieUp.masks.empty()) return picks;
     size_t p = 0;
     ForEachListToken(*section, [&](std::string_view token) {
-        const std::string pick = std::to_string(p + 1);
         ++p;
+        const auto pick = [&] { return std::to_string(p); };
         uint32_t lift = 0;
         forEachCommaPart(token, [&](std::string_view part) {
             const auto treadle = ParseInteger(part);
             if (!treadle || *treadle < 0)
                 fail.in("Treadling", translate("Format", "pick %1: \"%2\" is not a treadle number"),
-                        {pick, std::string(part)});
+                        {pick(), std::string(part)});
             if (*treadle > treadles)
                 fail.in("Treadling",
                         translate("Format",
                                   "pick %1: treadle %2 is above the %3 treadles of the draft"),
-                        {pick, std::to_string(*treadle), std::to_string(treadles)});
+                        {pick(), std::to_string(*treadle), std::to_string(treadles)});
             if (*treadle >= 1) picks.pressed = true;
             if (*treadle >= 1 && *treadle <= static_cast<int64_t>(tieUp.masks.size()))
                 lift |= tieUp.masks[static_cast<size_t>(*treadle - 1)];
