@@ -33,8 +33,12 @@ bool startsWithNumber(std::string_view text) {
     return i < text.size() && text[i] >= '0' && text[i] <= '9';
 }
 
+std::string WifPlace::keyText() const {
+    return key.empty() ? std::to_string(number) : std::string(key);
+}
+
 std::string WifPlace::text() const {
-    std::string t = "[" + std::string(section) + "] " + key;
+    std::string t = "[" + std::string(section) + "] " + keyText();
     if (!value.empty()) t += "=" + std::string(value);
     return t;
 }
@@ -48,7 +52,7 @@ void lossAt(WV_File& draft, const WifPlace& place, const std::string& what) {
 }
 
 void WifLossTally::note(int64_t number, const WifPlace& place) {
-    if (!tally_.any()) first_ = place.key + "=" + std::string(place.value);
+    if (!tally_.any()) first_ = place.keyText() + "=" + std::string(place.value);
     tally_.note(number);
 }
 

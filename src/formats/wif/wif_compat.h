@@ -16,8 +16,11 @@ namespace korvane {
 // Where a value came from, for messages: "[THREADING] 12=3,5".
 struct WifPlace {
     std::string_view section;  // as the standard spells it: "THREADING"
-    std::string key;
+    std::string_view key;      // a named key; empty for a key of a numbered list
     std::string_view value;
+    int64_t number = 0;  // the key of a numbered list
+    // The key as written; made only for a message, not for every entry read.
+    std::string keyText() const;
     std::string text() const;
 };
 

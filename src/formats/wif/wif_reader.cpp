@@ -288,7 +288,7 @@ struct Reading {
 };
 
 WifPlace placeOf(std::string_view section, int32_t key, std::string_view value) {
-    return WifPlace{section, std::to_string(key), value};
+    return WifPlace{section, {}, value, key};
 }
 
 // The shaft of an end read for other programs: its first item; further
@@ -427,7 +427,7 @@ uint8_t readLimitedCount(const Reading& r, std::string_view key, int16_t limit, 
         if (n > limit) throw FormatFailure(tooMany);
         return ToByte(n);
     }
-    const int32_t n = compatCount(WifPlace{"WEAVING", std::string(key), text});
+    const int32_t n = compatCount(WifPlace{"WEAVING", key, text});
     if (inFile) *inFile = n;
     return static_cast<uint8_t>(std::min<int32_t>(n, limit));
 }
