@@ -238,6 +238,7 @@ std::vector<Input> makeInputs(const fs::path& dir) {
 struct Run {
     double wall = -1;
     double cpu = -1;
+    int exitCode = -1;  // -1: not started, or ended by a signal
 };
 
 // Runs argv with its output thrown away; negative times when it could not
@@ -263,7 +264,7 @@ Run runOnce(const std::vector<std::string>& args) {
     const auto stop = std::chrono::steady_clock::now();
     const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
     return {std::chrono::duration<double, std::milli>(stop - start).count(),
-            ms(usage.ru_utime) + ms(usage.ru_stime)};
+            ms(usage.ru_utime) + ms(usage.ru_stime), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
 }
 
 struct Stats {
@@ -286,11 +287,13 @@ struct Times {
 };
 
 // Runs a and b alternately, `repetitions` times each, after one warm-up run
-// of each.
+// of each; b's exit code is that of its warm-up run.
 std::pair<Times, Times> sideBySide(const std::vector<std::string>& a,
-                                   const std::vector<std::string>& b, int repetitions) {
+                                   const std::vector<std::string>& b, int repetitions,
+                                   int* exitCode = nullptr) {
     runOnce(a);
-    runOnce(b);
+    const Run warmUp = runOnce(b);
+    if (exitCode) *exitCode = warmUp.exitCode;
     Times ta, tb;
     for (int i = 0; i < repetitions; ++i) {
         if (i % 2 == 0) {
@@ -354,6 +357,7 @@ int main(int argc, char** argv) {
     std::printf("%-40s %-8s %-41s | %s\n", "command", "against",
                 "wall: yard min med, cmd min med, ratio",
                 "processor: yard min med, cmd min med, ratio");
+    std::vector<std::string> refused;
     for (const Input& input : inputs) {
         const std::string file = input.file.string();
         const std::vector<std::string> wc = {"wc", "-l", file};
@@ -369,10 +373,19 @@ int main(int argc, char** argv) {
                 args.push_back((dir.path / "out").string());
             }
             args.push_back(file);
-            const auto [y, t] = sideBySide(wc, args, repetitions);
+            int exitCode = 0;
+            const auto [y, t] = sideBySide(wc, args, repetitions, &exitCode);
             printRow(what + " (" + std::to_string(fs::file_size(input.file) / 1024) + " KiB)",
                      "wc -l", y, t);
+            // A draft beyond what the output format holds is refused: the time
+            // is that of the read and the refusal.
+            if (exitCode != 0) refused.push_back(what + ": exit " + std::to_string(exitCode));
         }
+    }
+
+    if (!refused.empty()) {
+        std::printf("failed (the draft is beyond what the output format holds):\n");
+        for (const std::string& line : refused) std::printf("  %s\n", line.c_str());
     }
 
 #ifdef KORVANE_WINDOW_BENCH
