@@ -1,5 +1,6 @@
 #include "platform/ini_builder.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "platform/ini_text.h"
@@ -11,6 +12,9 @@ using namespace ini;
 namespace {
 // The largest key name that is a plain number: nine digits.
 constexpr uint32_t kLargestPlain = 999999999;
+// A line of a numbered list made in one piece, and the room for its number.
+constexpr size_t kShortLine = 128;
+constexpr size_t kNumberRoom = 10;
 }  // namespace
 
 IniBuilder::IniBuilder() = default;
@@ -65,9 +69,11 @@ void IniBuilder::set(SectionRef section, std::string_view key, std::string_view 
         for (const std::string& name : s.names) given = given || equalNoCase(name, key);
         if (!given) {
             s.names.emplace_back(key);
-            s.namedAt.push_back(s.text.size());
+            s.namedAt.push_back(s.size);
             value = firstLine(value);
-            s.text.append(key).append(1, '=').append(value).append(kLineEnd);
+            const size_t length = key.size() + 1 + value.size() + kLineEnd.size();
+            room(s, length).append(key).append(1, '=').append(value).append(kLineEnd);
+            s.size += length;
             return;
         }
         handOver();
@@ -87,10 +93,20 @@ void IniBuilder::set(SectionRef section, uint32_t number, std::string_view value
         return;
     }
     value = firstLine(value);
-    char line[16];
-    char* p = std::to_chars(line, line + sizeof line - 1, number).ptr;
+    // Most lines are short: made whole here and appended at once.
+    char line[kShortLine];
+    char* p = std::to_chars(line, line + kNumberRoom, number).ptr;
     *p++ = '=';
-    s.text.append(line, static_cast<size_t>(p - line)).append(value).append(kLineEnd);
+    const auto head = static_cast<size_t>(p - line);
+    const size_t length = head + value.size() + kLineEnd.size();
+    if (length <= kShortLine) {
+        p = std::copy(value.begin(), value.end(), p);
+        p = std::copy(kLineEnd.begin(), kLineEnd.end(), p);
+        room(s, length).append(line, length);
+    } else {
+        room(s, length).append(line, head).append(value).append(kLineEnd);
+    }
+    s.size += length;
     s.numbered = true;
     s.lastNumber = number;
 }
@@ -100,7 +116,7 @@ void IniBuilder::emptySection(std::string_view section) {
     if (section.empty()) return;
     const int64_t index = indexOf(section);
     if (index < 0) add(section);
-    if (!document_ && index >= 0 && !sections_[static_cast<size_t>(index)].text.empty()) handOver();
+    if (!document_ && index >= 0 && sections_[static_cast<size_t>(index)].size > 0) handOver();
     if (document_) document_->emptySection(section);
 }
 
@@ -110,33 +126,46 @@ void IniBuilder::emptySection(std::string_view section) {
 void IniBuilder::handOver() {
     auto document = std::make_unique<IniDocument>();
     for (Section& s : sections_) {
-        if (s.text.empty()) document->emptySection(s.name);
+        if (s.size == 0) document->emptySection(s.name);
         size_t named = 0;
-        for (size_t at = 0; at < s.text.size();) {
-            const size_t end = s.text.find('\n', at);
-            const std::string_view line(s.text.data() + at, end - 1 - at);
-            size_t keyLength = line.find('=');
-            if (named < s.namedAt.size() && s.namedAt[named] == at)
-                keyLength = s.names[named++].size();
-            document->set(s.name, line.substr(0, keyLength), line.substr(keyLength + 1));
-            at = end + 1;
+        size_t pieceAt = 0;  // where the piece begins in the key lines
+        for (const std::string& piece : s.pieces) {
+            for (size_t at = 0; at < piece.size();) {
+                const size_t end = piece.find('\n', at);
+                const std::string_view line(piece.data() + at, end - 1 - at);
+                size_t keyLength = line.find('=');
+                if (named < s.namedAt.size() && s.namedAt[named] == pieceAt + at)
+                    keyLength = s.names[named++].size();
+                document->set(s.name, line.substr(0, keyLength), line.substr(keyLength + 1));
+                at = end + 1;
+            }
+            pieceAt += piece.size();
         }
-        s.text = std::string();
+        s.pieces = std::vector<std::string>();
+        s.size = 0;
         s.names = std::vector<std::string>();
         s.namedAt = std::vector<size_t>();
     }
     document_ = std::move(document);
 }
 
+// The piece that the next bytes of the section's key lines go to.
+std::string& IniBuilder::room(Section& section, size_t bytes) {
+    if (section.pieces.empty() ||
+        section.pieces.back().capacity() - section.pieces.back().size() < bytes)
+        section.pieces.emplace_back().reserve(std::max(kPiece, bytes));
+    return section.pieces.back();
+}
+
 std::string IniBuilder::joined() const {
     size_t size = 0;
-    for (const Section& s : sections_)
-        size += s.name.size() + 2 + 2 * kLineEnd.size() + s.text.size();
+    for (const Section& s : sections_) size += s.name.size() + 2 + 2 * kLineEnd.size() + s.size;
     std::string out;
     out.reserve(size);
     for (const Section& s : sections_) {
         if (!out.empty()) out.append(kLineEnd);
-        out.append(1, '[').append(s.name).append(1, ']').append(kLineEnd).append(s.text);
+        out.append(1, '[').append(s.name).append(1, ']').append(kLineEnd);
+        for (const std::string& piece : s.pieces) out.append(piece);
     }
     return out;
 }

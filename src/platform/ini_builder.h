@@ -47,14 +47,21 @@ class IniBuilder {
 
   private:
     struct Section {
-        std::string name;                // as first given, without blanks around it
-        std::string text;                // its key lines, each with CR LF
+        std::string name;  // as first given, without blanks around it
+        // Its key lines, each with CR LF, in pieces of about kPiece bytes
+        // filled one after another: a large section grows without being
+        // copied, and no line is split between pieces.
+        std::vector<std::string> pieces;
+        size_t size = 0;                 // of its key lines together
         std::vector<std::string> names;  // its keys that are not plain numbers
-        std::vector<size_t> namedAt;     // where their lines begin in text
+        std::vector<size_t> namedAt;     // where their lines begin in the key lines
         uint32_t lastNumber = 0;         // the highest plain number among its keys
         bool numbered = false;           // it has a key that is a plain number
     };
 
+    static constexpr size_t kPiece = 64 * 1024;
+
+    static std::string& room(Section& section, size_t bytes);
     int64_t indexOf(std::string_view name) const;
     int64_t add(std::string_view name);
     void handOver();

@@ -22,8 +22,17 @@ TEST(IniBuilder, WritesTheBytesOfTheDocumentOnRandomCalls) {
     const std::vector<std::string> sections = {"WIF", "wif", " Notes ", "COLOR TABLE", "Text", " "};
     const std::vector<std::string> keys = {
         "Version", "VERSION", " Title ", "1", "01", "7", "a=b", ";c", "[d", "1234567890", "", "Ä"};
-    const std::vector<std::string> values = {"",    "1.1",   " x ", "a\nb", "a\r\nb",
-                                             "a\r", "\"q\"", "=",   "\r",   "v;w"};
+    const std::vector<std::string> values = {"",
+                                             "1.1",
+                                             " x ",
+                                             "a\nb",
+                                             "a\r\nb",
+                                             "a\r",
+                                             "\"q\"",
+                                             "=",
+                                             "\r",
+                                             "v;w",
+                                             std::string(200, 'v')};
     const auto pick = [&](const std::vector<std::string>& from) {
         return from[random() % from.size()];
     };

@@ -17,20 +17,6 @@ bool isLifted(int shaft, int32_t mask) {
 }  // namespace
 
 WifText& WifText::number(int64_t value) {
-    // Most numbers here are small: ends, picks, shafts, colours.
-    constexpr int64_t kSmall = 100000;
-    constexpr size_t kSmallDigits = 5;
-    if (value >= 0 && value < kSmall && size_ + kSmallDigits <= kCapacity) {
-        char digits[kSmallDigits];
-        size_t n = 0;
-        auto v = static_cast<uint32_t>(value);
-        do {
-            digits[n++] = static_cast<char>('0' + v % 10);
-            v /= 10;
-        } while (v != 0);
-        while (n > 0) data_[size_++] = digits[--n];
-        return *this;
-    }
     size_ = static_cast<size_t>(std::to_chars(data_ + size_, data_ + kCapacity, value).ptr - data_);
     return *this;
 }
