@@ -100,7 +100,8 @@ void IniView::parse() {
                 d > b && (after == textEnd || all[after] == '=') && (all[b] != '0' || d - b == 1);
             if (plain && (current->keyEnd == current->keyBegin || number > lastNumber)) {
                 lastNumber = number;
-                keys_.push_back(Key{static_cast<uint32_t>(after), number});
+                keys_.push_back(
+                    Key{static_cast<uint32_t>(after), number, static_cast<uint32_t>(textEnd)});
                 ++current->keyEnd;
                 continue;
             }
@@ -111,7 +112,7 @@ void IniView::parse() {
         while (nameEnd > b && isBlank(all[nameEnd - 1])) --nameEnd;
         if (nameEnd == b) continue;  // no name
         if (current->numbered) unnumber(*current);
-        keys_.push_back(Key{static_cast<uint32_t>(lineBegin), 0});
+        keys_.push_back(Key{static_cast<uint32_t>(lineBegin), 0, static_cast<uint32_t>(textEnd)});
         ++current->keyEnd;
     }
     if (current) endSection(*current);
@@ -145,18 +146,9 @@ void IniView::endSection(Section& section) {
     section.keyEnd = static_cast<uint32_t>(kept - keys_.begin());
 }
 
-// Where the text of the line that at lies in ends, before its line end.
-size_t IniView::textEnd(size_t at) const {
-    const char* const all = text_.data();
-    const void* found = std::memchr(all + at, lfEnds_ ? '\n' : '\r', text_.size() - at);
-    size_t end = found ? static_cast<size_t>(static_cast<const char*>(found) - all) : text_.size();
-    if (lfEnds_ && end > at && all[end - 1] == '\r') --end;
-    return end;
-}
-
 // The name of a key of a section that is not a numbered list.
 std::string_view IniView::nameAt(const Key& key) const {
-    const std::string_view line = text_.substr(key.at, textEnd(key.at) - key.at);
+    const std::string_view line = text_.substr(key.at, key.end - key.at);
     return trim(line.substr(0, line.find('=')));
 }
 
@@ -230,12 +222,13 @@ std::string_view IniView::valueOf(const Key* key, bool numbered) const {
     if (!key) return {};
     const char* const all = text_.data();
     size_t at = key->at;
-    const size_t end = textEnd(at);
+    const size_t end = key->end;
     // The name is short: a loop finds the "=" sooner than memchr.
     if (!numbered)
         while (at < end && all[at] != '=') ++at;
     if (at == end) return {};
-    std::string_view v = trim(text_.substr(at + 1, end - at - 1));
+    std::string_view v = text_.substr(at + 1, end - at - 1);
+    if (!v.empty() && (isBlank(v.front()) || isBlank(v.back()))) v = trim(v);
     if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
         v = v.substr(1, v.size() - 2);
     if (!v.empty() && std::memchr(v.data(), '\0', v.size())) v = untilNul(v);

@@ -47,12 +47,14 @@ class IniView {
     std::string_view get(SectionRef section, int64_t number) const;
 
   private:
-    // A key line, and the number it is named by in a numbered list. In a
-    // numbered list at is where its "=" is (or its text ends, when it has
-    // none); in any other section it is where the line begins.
+    // A key line: the number it is named by in a numbered list, and where
+    // its text ends (before the line end). In a numbered list at is where
+    // its "=" is (or its text ends, when it has none); in any other section
+    // it is where the line begins.
     struct Key {
         uint32_t at = 0;
         uint32_t number = 0;
+        uint32_t end = 0;
     };
     // A section that keys can be found in (the first of its name): its keys
     // are keys_[keyBegin, keyEnd), in file order while numbered, else sorted
@@ -73,7 +75,6 @@ class IniView {
     void parse();
     void endSection(Section& section);
     void unnumber(Section& section);
-    size_t textEnd(size_t at) const;
     std::string_view nameAt(const Key& key) const;
     const Key* findKey(const Section& section, std::string_view key) const;
     const Key* findNumber(const Section& section, uint32_t number) const;
