@@ -12,25 +12,27 @@ const char* boolText(bool b) {
     return b ? "true" : "false";
 }
 
-// Appends the decimal digits of n, with no string made for them.
-void appendNumber(std::string& j, int64_t n) {
-    char digits[24];
-    const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-    j.append(digits, static_cast<size_t>(end - digits));
-}
-
-// Appends "[a, b]" items of a list, ", " between them.
+// Appends "[a, b]" items of a list, ", " between them; each item is made
+// whole and appended at once.
 template <typename Items, typename Pair>
 void appendPairs(std::string& j, const Items& items, Pair pair) {
     j += "[";
     bool first = true;
     for (const auto& item : items) {
-        j += first ? "[" : ", [";
+        char text[64];
+        char* p = text;
+        if (!first) {
+            *p++ = ',';
+            *p++ = ' ';
+        }
+        *p++ = '[';
         const auto [a, b] = pair(item);
-        appendNumber(j, a);
-        j += ", ";
-        appendNumber(j, b);
-        j += "]";
+        p = std::to_chars(p, text + sizeof text, a).ptr;
+        *p++ = ',';
+        *p++ = ' ';
+        p = std::to_chars(p, text + sizeof text, b).ptr;
+        *p++ = ']';
+        j.append(text, static_cast<size_t>(p - text));
         first = false;
     }
     j += "]";
