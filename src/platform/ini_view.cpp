@@ -1,9 +1,14 @@
 #include "platform/ini_view.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <stdexcept>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/ini_document.h"
 #include "platform/ini_text.h"
@@ -20,6 +25,24 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr size_t kBytesPerKeyGuess = 12;
 // The digits of a plain number as a key name.
 constexpr size_t kMaxPlainDigits = 9;
+
+// The first place of end at or after p, or size. Most lines of a large file
+// are short: their end lies in the 16 bytes that one comparison looks at,
+// which costs less than a memchr call.
+size_t lineEnd(const char* all, size_t p, size_t size, char end) {
+#if defined(__SSE2__)
+    constexpr size_t kBlock = 16;
+    if (size - p >= kBlock) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(all + p));
+        const auto mask =
+            static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(end))));
+        if (mask != 0) return p + static_cast<size_t>(std::countr_zero(mask));
+        p += kBlock;
+    }
+#endif
+    const void* found = std::memchr(all + p, end, size - p);
+    return found ? static_cast<size_t>(static_cast<const char*>(found) - all) : size;
+}
 
 }  // namespace
 
@@ -59,8 +82,7 @@ void IniView::parse() {
     Section* current = nullptr;  // null: keys are not looked up (before any section, a repeat)
     uint32_t lastNumber = 0;
     while (p < size) {
-        const void* found = std::memchr(all + p, end, size - p);
-        const size_t e = found ? static_cast<size_t>(static_cast<const char*>(found) - all) : size;
+        const size_t e = lineEnd(all, p, size, end);
         size_t textEnd = e;
         if (lfEnds_ && textEnd > p && all[textEnd - 1] == '\r') --textEnd;
         const size_t lineBegin = p;
