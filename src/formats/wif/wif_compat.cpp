@@ -197,6 +197,7 @@ namespace {
 // The 0-based colour index of a 1-based colour number; kMaxPosition and
 // above when the number is above 256.
 double colorIndexOf(const WifPlace& place) {
+    if (const auto plain = DigitsOnly(place.value); plain && *plain >= 1) return *plain - 1.0;
     const std::string_view field = firstListItem(place.value);
     if (!startsWithNumber(field)) failAt(place, translate("Format", "not a colour number"));
     // A plain whole number less one needs no rounding.

@@ -125,6 +125,9 @@ int32_t threads(std::string_view text) {
 // The shaft of an end: the first number of its list, 0 when there is none.
 uint8_t shaftOf(std::string_view text) {
     if (text.empty()) return 0;
+    // The usual entry: one shaft.
+    if (const auto plain = DigitsOnly(text); plain && *plain <= UINT8_MAX)
+        return static_cast<uint8_t>(*plain);
     return LeadingByte(text.substr(0, text.find(',')));
 }
 
@@ -132,9 +135,10 @@ uint8_t shaftOf(std::string_view text) {
 // gives the default colour.
 uint8_t colorIndexOf(std::string_view text, uint8_t defaultColor) {
     constexpr uint32_t kPositions = 256;
-    // Its first comma-separated field (GetField 1).
-    const std::string_view field = text.substr(0, text.find(','));
-    if (const auto position = PlainLeadingNumber(field)) {
+    // Its first comma-separated field (GetField 1); mostly the whole value.
+    const auto digits = DigitsOnly(text);
+    const std::string_view field = digits ? text : text.substr(0, text.find(','));
+    if (const auto position = digits ? digits : PlainLeadingNumber(field)) {
         if (*position == 0) throw std::overflow_error("palette position 0");
         return *position > kPositions ? defaultColor : static_cast<uint8_t>(*position - 1);
     }
@@ -295,10 +299,11 @@ WifPlace placeOf(std::string_view section, int32_t key, std::string_view value) 
 // shafts and shafts above 32 are losses.
 uint8_t compatShaftOf(Reading& r, int32_t end, std::string_view text) {
     bool more = false;
-    const std::string_view first = firstListItem(text, &more);
+    const auto plain = DigitsOnly(text);  // the usual entry: one shaft
+    const std::string_view first = plain ? text : firstListItem(text, &more);
     if (first.empty()) return 0;
     const WifPlace place = placeOf("THREADING", end, text);
-    const double shaft = compatNumber(first);
+    const double shaft = plain ? *plain : compatNumber(first);
     if (shaft < 0) failAt(place, translate("Format", "shaft numbers start at 1"));
     if (more) r.losses.secondShafts.note(end, place);
     if (shaft > kMaxShafts) {

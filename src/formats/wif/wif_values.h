@@ -21,6 +21,20 @@ std::string GetField(std::string_view text, int16_t n, std::string_view separato
 // usual values skip the general reading of LeadingNumber.
 std::optional<uint32_t> PlainLeadingNumber(std::string_view text);
 
+// A text that is nothing but 1 to 9 digits, as most values of a list are:
+// its number, read in a tight loop.
+inline std::optional<uint32_t> DigitsOnly(std::string_view text) {
+    constexpr size_t kMaxDigits = 9;
+    if (text.empty() || text.size() > kMaxDigits) return std::nullopt;
+    uint32_t value = 0;
+    for (const char c : text) {
+        const auto digit = static_cast<uint32_t>(static_cast<unsigned char>(c) - '0');
+        if (digit > 9) return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
 // The leading number of a text rounded half to even and converted to a byte,
 // a 16-bit or a 32-bit integer; std::overflow_error outside the range.
 uint8_t LeadingByte(std::string_view text);
