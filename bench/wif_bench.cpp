@@ -2,7 +2,11 @@
 // with 32 shafts, a tie-up and a 256-colour palette, beside three yardsticks:
 // a plain scan of the file's bytes for line ends (memchr), reading the same
 // file line by line into strings, and writing the same bytes through the
-// same safe output.
+// same safe output. The heap is set up as korvane-convert sets it up, so
+// that a run measures the work and not how the system hands out fresh
+// pages: glibc gives a large freed block back at once, and each read would
+// otherwise fault its 3 MiB in again (on a virtual machine, costing more than
+// the read itself).
 
 #include <benchmark/benchmark.h>
 
@@ -13,12 +17,15 @@
 #include <string>
 #include <vector>
 
+#include "cli/heap_setup.h"
 #include "model/draft.h"
 #include "platform/output_file.h"
 
 using namespace korvane;
 
 namespace {
+
+const bool kHeapPrepared = (PrepareHeap(), true);
 
 constexpr int kShafts = 32;
 constexpr int kTreadles = 10;
