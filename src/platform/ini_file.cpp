@@ -41,9 +41,9 @@ IniView ReadIniView(const std::string& path) {
     if (in.length() > kMaxIniFileBytes) throw IniFileTooLarge();
     const auto size = static_cast<size_t>(in.length());
     // Not filled first: the read writes every byte.
-    auto bytes = std::make_unique_for_overwrite<char[]>(size);
-    in.read(reinterpret_cast<uint8_t*>(bytes.get()), size);
-    return IniView(std::move(bytes), size);
+    BulkBytes bytes(size);
+    in.read(reinterpret_cast<uint8_t*>(bytes.data()), size);
+    return IniView(std::move(bytes));
 }
 
 void WriteIniFile(const IniDocument& document, const std::string& path) {

@@ -48,15 +48,12 @@ size_t lineEnd(const char* all, size_t p, size_t size, char end) {
 
 IniView::IniView() : IniView(std::string_view()) {}
 
-IniView::IniView(std::unique_ptr<char[]> bytes, size_t size)
-    : bytes_(std::move(bytes)), text_(bytes_.get(), size) {
+IniView::IniView(BulkBytes bytes) : bytes_(std::move(bytes)), text_(bytes_.data(), bytes_.size()) {
     parse();
 }
 
-IniView::IniView(std::string_view text)
-    : bytes_(std::make_unique_for_overwrite<char[]>(text.size())),
-      text_(bytes_.get(), text.size()) {
-    if (!text.empty()) std::memcpy(bytes_.get(), text.data(), text.size());
+IniView::IniView(std::string_view text) : bytes_(text.size()), text_(bytes_.data(), text.size()) {
+    if (!text.empty()) std::memcpy(bytes_.data(), text.data(), text.size());
     parse();
 }
 

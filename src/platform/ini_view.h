@@ -20,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/bulk_memory.h"
+
 namespace korvane {
 
 class IniView {
@@ -30,8 +32,8 @@ class IniView {
     };
 
     IniView();
-    // Parses size bytes (at most 4 GiB), taken over.
-    IniView(std::unique_ptr<char[]> bytes, size_t size);
+    // Parses the bytes (at most 4 GiB), taken over.
+    explicit IniView(BulkBytes bytes);
     // Parses a copy of text.
     explicit IniView(std::string_view text);
     IniView(IniView&&) noexcept;
@@ -80,10 +82,10 @@ class IniView {
     const Key* findNumber(const Section& section, uint32_t number) const;
     std::string_view valueOf(const Key* key, bool numbered) const;
 
-    std::unique_ptr<char[]> bytes_;
+    BulkBytes bytes_;
     std::string_view text_;
     bool lfEnds_ = true;  // lines end at LF (else at CR)
-    std::vector<Key> keys_;
+    std::vector<Key, BulkAllocator<Key>> keys_;
     std::vector<Section> sections_;
     std::map<std::string, uint32_t, NameLess> sectionIndex_;  // first sections by name
 };

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/bulk_memory.h"
+
 namespace korvane {
 
 struct Rgb {
@@ -28,7 +30,7 @@ inline int ChannelDistance(Rgb a, Rgb b) {
 struct RgbImage {
     int width = 0;
     int height = 0;
-    std::vector<uint8_t> pixels;  // width * height * 3 bytes
+    std::vector<uint8_t, BulkAllocator<uint8_t>> pixels;  // width * height * 3 bytes
 
     RgbImage() = default;
     RgbImage(int w, int h, Rgb fill) : width(w), height(h) {
