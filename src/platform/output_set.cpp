@@ -117,6 +117,15 @@ void refuseUnreplaceable(const std::string& path) {
     if (kind == TargetKind::Special) throw FileError(kPathFileAccessError);
 }
 
+// Gives the new file the attributes of the file it replaces at path, when
+// that is a plain file; false when nothing is at path.
+bool takeAttributesOfOld(const std::string& path, PreparedOutput& file) {
+    struct stat old {};
+    if (::lstat(path.c_str(), &old) != 0) return false;
+    if (S_ISREG(old.st_mode)) file.keepAttributesOf(old);
+    return true;
+}
+
 // How the old file at a target is kept while the new one takes its name.
 struct KeptOld {
     std::string backup;   // "" when there is no old file, or it cannot be kept
@@ -127,9 +136,7 @@ struct KeptOld {
 // second name (a hard link) where the file system has them; elsewhere the
 // name it will be moved to, once the journal tells of it.
 KeptOld keepOld(const std::string& path, PreparedOutput& file) {
-    struct stat old {};
-    if (::lstat(path.c_str(), &old) != 0) return {};
-    if (S_ISREG(old.st_mode)) file.keepAttributesOf(old);
+    if (!takeAttributesOfOld(path, file)) return {};
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string backup = HiddenNameBeside(path);
         if (hardLinksRefused)
@@ -226,8 +233,7 @@ void OutputSet::placeAlone(PreparedOutput& file) {
     if (placementOf(target) == Placement::New) {
         if (!file.placeNew()) throw OutputExists(target);
     } else {
-        struct stat old {};
-        if (::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) file.keepAttributesOf(old);
+        takeAttributesOfOld(target, file);
         file.placeReplacing();
     }
     noteFileWritten(target);

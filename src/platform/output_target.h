@@ -17,8 +17,8 @@ enum class TargetKind {
 TargetKind OutputTargetKind(const std::string& path);
 
 // The message for a name that is never written (a special file), in the
-// user's language; "" for the others. A folder is not refused here: writing over it fails as a
-// write.
+// user's language; "" for the others. A folder is not refused here: writing
+// over it fails as a write.
 std::string TargetRefusalText(TargetKind kind);
 
 }  // namespace korvane
